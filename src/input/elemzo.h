@@ -1,0 +1,26 @@
+#ifndef FELBONTAS_INPUT_ELEMZO_H_
+#define FELBONTAS_INPUT_ELEMZO_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "input/funkc_fugg.h"
+#include "input/nevlista.h"
+
+// What the parser reads from the two sections of the input.
+struct Bemenet {
+  std::vector<Nevlista> Felbontas;  // the components, in input order
+  Nevlista Attributumok;            // every name once, sorted
+  Funkc_Fugg Fuggesek;
+  std::vector<std::string_view> fugges_sorok;  // each dependency's line text
+  std::vector<size_t> fugges_sorszamok;        // and its 1-based line number
+};
+
+// Reads both sections from `sorok` into `be`. Refuses a dependency name that
+// occurs in no component: returns false with "FILE:LINE: 'NAME' ..." in
+// `hiba`.
+bool Elemez(const std::vector<std::string_view>& sorok,
+            const std::string& fajlnev, Bemenet& be, std::string& hiba);
+
+#endif  // FELBONTAS_INPUT_ELEMZO_H_

@@ -1,0 +1,34 @@
+#include "run/futtatas.h"
+
+#include "run/kimenet.h"
+#include "run/sorok.h"
+#include "tableau/lancolas.h"
+#include "tableau/tabla.h"
+
+bool Beolvas(const std::string& utvonal, Beolvasott& be, std::string& hiba) {
+  if (!Fajl_beolvas(utvonal, be.tartalom, hiba)) return false;
+  be.sorok = Sorokra_bont(be.tartalom);
+  return Elemez(be.sorok, utvonal, be.bemenet, hiba);
+}
+
+bool Vesztesegmentes_e(const Bemenet& be) {
+  Tabla tabla;
+  Felepit(be.Attributumok, be.Felbontas, tabla);
+  return Lancol(Oszlopokra(be.Attributumok, be.Fuggesek), tabla);
+}
+
+int Futtat(const std::string& bemenet, const std::string& kimenet,
+           std::string& hiba) {
+  Beolvasott be;
+  if (!Beolvas(bemenet, be, hiba)) return 1;
+  if (Ugyanaz_a_fajl(bemenet, kimenet)) {
+    hiba = kimenet + ": is the input file; refusing to overwrite it";
+    return 1;
+  }
+  const bool vm = Vesztesegmentes_e(be.bemenet);
+  if (!Kimenet_ir(kimenet, be.sorok, vm ? kVesztesegmentes : kNemVesztesegmentes,
+                  hiba)) {
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,82 @@
+#include "input/elemzo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "seged.h"
+
+namespace {
+
+using Szavak = std::vector<std::string>;
+using Listak = std::vector<Szavak>;
+
+Listak Szovegek(const std::vector<Nevlista>& listak) {
+  Listak ki;
+  for (const auto& l : listak) ki.emplace_back(l.begin(), l.end());
+  return ki;
+}
+
+TEST(Elemez, ReadsBothSections) {
+  const struct {
+    std::string szoveg;
+    Listak felbontas;
+    Szavak attributumok;
+    Listak bal, jobb;
+  } esetek[] = {
+      {"A,B\nB,C\n\nB->C\n", {{"A", "B"}, {"B", "C"}}, {"A", "B", "C"},
+       {{"B"}}, {{"C"}}},
+      {"C,A\nB\n", {{"C", "A"}, {"B"}}, {"A", "B", "C"}, {}, {}},
+      {"A,A\n", {{"A", "A"}}, {"A"}, {}, {}},
+      {"", {}, {}, {}, {}},
+      {"A,B\n\nA->B\nB->A", {{"A", "B"}}, {"A", "B"}, {{"A"}, {"B"}},
+       {{"B"}, {"A"}}},
+      // A line of spaces is not empty; lines after the second section are
+      // not read.
+      {"A,B\n \n\nA->B\n\nZZ->Q\n", {{"A", "B"}, {" "}}, {" ", "A", "B"},
+       {{"A"}}, {{"B"}}},
+      {"a,b\r\n\r\na->b\r\n", {{"a", "b"}}, {"a", "b"}, {{"a"}}, {{"b"}}},
+      {",A\n\n->A\n", {{"", "A"}}, {"", "A"}, {{""}}, {{"A"}}},
+      {"A,B\n\nA,B\n", {{"A", "B"}}, {"A", "B"}, {{"A", "B"}}, {{}}},
+  };
+  for (const auto& e : esetek) {
+    auto ez = Elemez_szoveg(e.szoveg);
+    ASSERT_TRUE(ez->ok) << e.szoveg << ": " << ez->hiba;
+    EXPECT_EQ(Szovegek(ez->be.Felbontas), e.felbontas) << e.szoveg;
+    EXPECT_EQ(Szavak(ez->be.Attributumok.begin(), ez->be.Attributumok.end()),
+              e.attributumok)
+        << e.szoveg;
+    EXPECT_EQ(Szovegek(ez->be.Fuggesek.Bal), e.bal) << e.szoveg;
+    EXPECT_EQ(Szovegek(ez->be.Fuggesek.Jobb), e.jobb) << e.szoveg;
+  }
+}
+
+TEST(Elemez, RefusesNamesThatNoComponentHolds) {
+  const struct {
+    std::string szoveg, hiba;
+  } esetek[] = {
+      {"\nA->B\n", "in.txt:2: 'A' does not occur in any component"},
+      {"A,B\nB,C\n\nAB->\n", "in.txt:4: 'AB->' does not occur in any component"},
+      {"A,B\n\n->B\n", "in.txt:3: '' does not occur in any component"},
+      {"A,B\n\nA->B\nA->C\n", "in.txt:4: 'C' does not occur in any component"},
+      {"A,B\n\nA, B->B\n", "in.txt:3: ' B' does not occur in any component"},
+      {"A,B\r\n\r\nA->b\r\n", "in.txt:3: 'b' does not occur in any component"},
+      {"A,B\n\nB->A\nA->B->C\n",
+       "in.txt:4: 'C' does not occur in any component"},
+  };
+  for (const auto& e : esetek) {
+    auto ez = Elemez_szoveg(e.szoveg);
+    EXPECT_FALSE(ez->ok) << e.szoveg;
+    EXPECT_EQ(ez->hiba, e.hiba) << e.szoveg;
+  }
+}
+
+TEST(Elemez, KeepsEachDependencysLine) {
+  auto ez = Elemez_szoveg("A,B\n\nA->B\nB->A");
+  ASSERT_TRUE(ez->ok);
+  EXPECT_EQ(ez->be.fugges_sorok, (std::vector<std::string_view>{"A->B", "B->A"}));
+  EXPECT_EQ(ez->be.fugges_sorszamok, (std::vector<size_t>{3, 4}));
+}
+
+}  // namespace

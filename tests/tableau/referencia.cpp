@@ -1,0 +1,64 @@
+#include "tableau/referencia.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+size_t Oszlopa(const Nevlista& attributumok, Nev nev) {
+  for (size_t p = 0; p < attributumok.size(); ++p) {
+    if (attributumok[p] == nev) return p;
+  }
+  return attributumok.size();  // the parser lets no such name through
+}
+
+}  // namespace
+
+bool Referencia_vesztesegmentes(const Bemenet& be) {
+  const Nevlista& attr = be.Attributumok;
+  std::vector<std::vector<std::string>> t;
+  for (size_t r = 0; r < be.Felbontas.size(); ++r) {
+    std::vector<std::string> sor;
+    for (size_t p = 0; p < attr.size(); ++p) {
+      sor.push_back("b" + std::to_string(r + 1) + "_" + std::to_string(p + 1));
+    }
+    for (Nev nev : be.Felbontas[r]) {
+      const size_t p = Oszlopa(attr, nev);
+      sor[p] = "a__" + std::to_string(p + 1);
+    }
+    t.push_back(sor);
+  }
+
+  bool valtozott = true;
+  while (valtozott) {
+    valtozott = false;
+    for (size_t d = 0; d < be.Fuggesek.Bal.size(); ++d) {
+      for (size_t i = 0; i < t.size(); ++i) {
+        for (size_t j = 0; j < t.size(); ++j) {
+          bool egyezik = i != j;
+          for (Nev x : be.Fuggesek.Bal[d]) {
+            const size_t p = Oszlopa(attr, x);
+            egyezik = egyezik && t[i][p] == t[j][p];
+          }
+          if (!egyezik) continue;
+          for (Nev y : be.Fuggesek.Jobb[d]) {
+            const size_t p = Oszlopa(attr, y);
+            const std::string u = t[i][p], v = t[j][p];
+            if (u == v) continue;
+            const std::string uj = v[0] == 'a' ? v : u;
+            for (auto& sor : t) {
+              if (sor[p] == u || sor[p] == v) sor[p] = uj;
+            }
+            valtozott = true;
+          }
+        }
+      }
+    }
+  }
+  for (const auto& sor : t) {
+    bool csak_a = true;
+    for (const auto& cella : sor) csak_a = csak_a && cella[0] == 'a';
+    if (csak_a) return true;
+  }
+  return false;
+}
