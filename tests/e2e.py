@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Runs the built felbontas on the fixtures in tests/cases and on the file
+system faults that fixtures cannot express.
+
+usage: e2e.py FELBONTAS CASES_DIR
+
+A fixture NAME.in goes with NAME.out (the exact output file, exit 0) or with
+NAME.err (the exact stderr, where {in} stands for the input's path; exit 1
+and no output file).
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+FELBONTAS = os.path.abspath(sys.argv[1])
+CASES = os.path.abspath(sys.argv[2])
+VERDICT_LOSSLESS = b"vesztes\xe9gmentes\n"
+failures = []
+
+
+def run(args, cwd=None):
+    p = subprocess.run([FELBONTAS] + args, capture_output=True, cwd=cwd,
+                       timeout=60)
+    return p.returncode, p.stdout, p.stderr.decode("latin-1")
+
+
+def check(label, got, want):
+    if got != want:
+        failures.append("%s:\n  got  %r\n  want %r" % (label, got[:300] if
+                        isinstance(got, (bytes, str)) else got, want))
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def write(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def fixtures(tmp):
+    for name in sorted(os.listdir(CASES)):
+        if not name.endswith(".in"):
+            continue
+        base = name[:-3]
+        inp = os.path.join(CASES, name)
+        out = os.path.join(tmp, base + ".result")
+        status, stdout, stderr = run([inp, out])
+        check(base + " stdout", stdout, b"")
+        if os.path.exists(os.path.join(CASES, base + ".out")):
+            check(base + " status", status, 0)
+            check(base + " stderr", stderr, "")
+            check(base + " output", read(out) if os.path.exists(out) else None,
+                  read(os.path.join(CASES, base + ".out")))
+        else:
+            want = read(os.path.join(CASES, base + ".err")).decode("latin-1")
+            check(base + " status", status, 1)
+            check(base + " stderr", stderr, want.replace("{in}", inp))
+            check(base + " leaves no output", os.path.exists(out), False)
+
+
+def faults(tmp):
+    good = os.path.join(tmp, "good.txt")
+    good_bytes = b"A,B\nB,C\n\nB->C\n"
+    write(good, good_bytes)
+    bad = os.path.join(tmp, "bad.txt")
+    write(bad, b"A,B\n\nA->C\n")
+    missing = os.path.join(tmp, "missing.txt")
+    out = os.path.join(tmp, "out.txt")
+
+    # (label, args, status, stderr, cwd)
+    table = [
+        ("no arguments", [], 2, "usage: felbontas INPUT OUTPUT\n"),
+        ("one argument", [good], 2, "usage: felbontas INPUT OUTPUT\n"),
+        ("missing input", [missing, out], 1,
+         "felbontas: %s: cannot open: No such file or directory\n" % missing),
+        ("input is a directory", [tmp, out], 1,
+         "felbontas: %s: cannot read: Is a directory\n" % tmp),
+        ("output on a full disk", [good, "/dev/full"], 1,
+         "felbontas: /dev/full: cannot write: No space left on device\n"),
+        ("output in a missing directory", [good, missing + "/out.txt"], 1,
+         "felbontas: %s/out.txt: cannot create: No such file or directory\n"
+         % missing),
+        ("output is a directory", [good, tmp], 1,
+         "felbontas: %s: cannot create: Is a directory\n" % tmp),
+        ("same file", [good, good], 1,
+         "felbontas: %s: is the input file; refusing to overwrite it\n" % good),
+    ]
+    for label, args, status, stderr in table:
+        got = run(args)
+        check(label + " status", got[0], status)
+        check(label + " stdout", got[1], b"")
+        check(label + " stderr", got[2], stderr)
+        check(label + " leaves the input", read(good), good_bytes)
+
+    # Other spellings and links of the input are caught as well.
+    os.symlink(good, os.path.join(tmp, "link.txt"))
+    os.link(good, os.path.join(tmp, "hard.txt"))
+    for label, other in [("relative path", "./good.txt"),
+                         ("dotted path", "../%s/good.txt" % os.path.basename(tmp)),
+                         ("symbolic link", "link.txt"),
+                         ("hard link", "hard.txt")]:
+        got = run(["good.txt", other], cwd=tmp)
+        check(label + " status", got[0], 1)
+        check(label + " stderr", got[2], "felbontas: %s: is the input file; "
+              "refusing to overwrite it\n" % other)
+        check(label + " leaves the input", read(good), good_bytes)
+        got = run([other, "good.txt"], cwd=tmp)
+        check(label + " reversed status", got[0], 1)
+        check(label + " reversed leaves the input", read(good), good_bytes)
+
+    # A refused run leaves an existing output file as it was.
+    write(out, b"keep me\n")
+    for args in ([bad, out], [missing, out], [tmp, out]):
+        run(args)
+        check("refused run keeps the output (%s)" % args[0], read(out),
+              b"keep me\n")
+    got = run([good, out])
+    check("an existing output is replaced", read(out),
+          good_bytes + b"\n" + VERDICT_LOSSLESS)
+    check("further arguments are ignored", run([good, out, "x", "-y"])[0], 0)
+
+    # A large input on one line.
+    big = os.path.join(tmp, "big.txt")
+    write(big, b"A" * (50 << 20))
+    got = run([big, out])
+    check("50 MB line status", got[0], 0)
+    check("50 MB line output", read(out) == b"A" * (50 << 20) + b"\n" +
+          VERDICT_LOSSLESS, True)
+
+
+with tempfile.TemporaryDirectory() as tmp:
+    fixtures(tmp)
+    faults(tmp)
+
+for f in failures:
+    print("FAIL", f)
+print("%d failures" % len(failures))
+sys.exit(1 if failures else 0)
