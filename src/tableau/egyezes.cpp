@@ -1,26 +1,36 @@
 #include "tableau/egyezes.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
 Oszlop Oszlop_masol(const Tabla& tabla, uint32_t oszlop) {
-  const auto eleje = tabla.cellak.begin() + size_t{oszlop} * tabla.sorok;
-  return Oszlop(eleje, eleje + tabla.sorok);
+  Oszlop ki(tabla.sorok);
+  for (uint32_t r = 0; r < tabla.sorok; ++r) ki[r] = tabla.Cella(r, oszlop);
+  return ki;
 }
 
 void Van_e_egyezo(const Oszlop& oszlop, Sorlista& egyezok) {
-  std::unordered_map<Kod, Sorlista> csoport;
-  Sorlista elsok;  // the first row of each symbol, in row order
-  for (uint32_t r = 0; r < oszlop.size(); ++r) {
-    Sorlista& sorai = csoport[oszlop[r]];
-    if (sorai.empty()) elsok.push_back(r);
-    sorai.push_back(r);
-  }
-  for (uint32_t elso : elsok) {
-    const Sorlista& sorai = csoport[oszlop[elso]];
-    if (sorai.size() > 1) {
-      egyezok.insert(egyezok.end(), sorai.begin(), sorai.end());
+  if (oszlop.empty()) return;
+  const Kod legnagyobb = *std::max_element(oszlop.begin(), oszlop.end());
+  std::vector<uint32_t> db(size_t{legnagyobb} + 1, 0);
+  for (Kod k : oszlop) ++db[k];
+  // Where each shared symbol's group starts in the output, in the order of
+  // the groups' first rows.
+  constexpr uint32_t kNincs = UINT32_MAX;
+  std::vector<uint32_t> hely(db.size(), kNincs);
+  const size_t eleje = egyezok.size();
+  uint32_t n = 0;
+  for (Kod k : oszlop) {
+    if (db[k] > 1 && hely[k] == kNincs) {
+      hely[k] = n;
+      n += db[k];
     }
+  }
+  egyezok.resize(eleje + n);
+  for (uint32_t r = 0; r < oszlop.size(); ++r) {
+    if (db[oszlop[r]] > 1) egyezok[eleje + hely[oszlop[r]]++] = r;
   }
 }
 
@@ -47,31 +57,33 @@ void Multi_Van_e_egyezo(const std::vector<Sorlista>& listak, Sorlista& kozos) {
 void Beallit(Tabla& tabla, uint32_t oszlop, const Sorlista& sorok,
              Sorlista& erintett) {
   if (sorok.empty()) return;
-  const uint32_t R = tabla.sorok;
-  Kod* cellak = &tabla.cellak[size_t{oszlop} * R];
-  uint32_t* kovetkezo = &tabla.kovetkezo[size_t{oszlop} * R];
-  uint32_t* meret = &tabla.meret[size_t{oszlop} * (R + 1)];
+  auto cella = [&](uint32_t r) -> Tabla::Hely& { return tabla.At(r, oszlop); };
 
   uint32_t cel = sorok[0];  // a row holding the symbol that stays
   for (uint32_t r : sorok) {
-    if (cellak[cel] == kA) break;
-    if (cellak[r] == kA || meret[cellak[r]] > meret[cellak[cel]]) cel = r;
+    if (cella(cel).kod == kA) break;
+    if (cella(r).kod == kA ||
+        tabla.Meret(oszlop, cella(r).kod) > tabla.Meret(oszlop, cella(cel).kod)) {
+      cel = r;
+    }
   }
-  const Kod uj = cellak[cel];
-  const bool egyedul_volt = meret[uj] == 1;
+  const Kod uj = cella(cel).kod;
+  uint32_t& uj_meret = tabla.Meret(oszlop, uj);
+  const bool egyedul_volt = uj_meret == 1;
   for (uint32_t r : sorok) {
-    const Kod regi = cellak[r];
+    const Kod regi = cella(r).kod;
     if (regi == uj) continue;
+    uint32_t& regi_meret = tabla.Meret(oszlop, regi);
     uint32_t q = r;
     do {
-      cellak[q] = uj;
+      cella(q).kod = uj;
       erintett.push_back(q);
       if (uj == kA && --tabla.b_cellak[q] == 0) ++tabla.tiszta_sorok;
-      q = kovetkezo[q];
+      q = cella(q).kovetkezo;
     } while (q != r);
-    std::swap(kovetkezo[r], kovetkezo[cel]);  // joins the two circles
-    meret[uj] += meret[regi];
-    meret[regi] = 0;
+    std::swap(cella(r).kovetkezo, cella(cel).kovetkezo);  // joins the circles
+    uj_meret += regi_meret;
+    regi_meret = 0;
   }
-  if (egyedul_volt && meret[uj] > 1) erintett.push_back(cel);
+  if (egyedul_volt && uj_meret > 1) erintett.push_back(cel);
 }

@@ -1,6 +1,5 @@
 #include "tableau/lancolas.h"
 
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -24,11 +23,45 @@ std::vector<uint32_t> Oszlopai(const Nevlista& oldal,
   return oszlopok;
 }
 
+// A set of dependency numbers, taken out in increasing order.
+class Esedekes {
+ public:
+  explicit Esedekes(size_t n) : szavak_((n + 63) / 64, 0) {}
+
+  bool Ures() const { return db_ == 0; }
+
+  void Betesz(uint32_t d) {
+    uint64_t& szo = szavak_[d / 64];
+    const uint64_t bit = uint64_t{1} << (d % 64);
+    if ((szo & bit) == 0) ++db_;
+    szo |= bit;
+  }
+
+  // Takes out the smallest member that is at least `tol`.
+  bool Kivesz(uint32_t tol, uint32_t& d) {
+    for (size_t i = tol / 64; i < szavak_.size(); ++i) {
+      uint64_t szo = szavak_[i];
+      if (i == tol / 64) szo &= ~uint64_t{0} << (tol % 64);
+      if (szo == 0) continue;
+      d = i * 64 + __builtin_ctzll(szo);
+      szavak_[i] &= ~(uint64_t{1} << (d % 64));
+      --db_;
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  std::vector<uint64_t> szavak_;
+  size_t db_ = 0;
+};
+
 // The pass loop. Each dependency looks only at the rows whose left-hand
 // symbols changed, or came to be shared, since it last looked. For each
 // dependency a map from left-hand symbols to one row stands for every row
 // already seen with those symbols; that row and all rows like it have been
-// equated on the right-hand side.
+// equated on the right-hand side. The chase stops as soon as a row holds no
+// b-symbol: a-symbols never change, so the verdict is settled.
 class Lancolas {
  public:
   Lancolas(const std::vector<Fugges>& fuggesek, Tabla& tabla,
@@ -36,24 +69,28 @@ class Lancolas {
       : fuggesek_(fuggesek),
         tabla_(tabla),
         figyelo_(figyelo),
-        varakozo_(fuggesek.size()) {
+        varakozo_(fuggesek.size()),
+        e_kor_(fuggesek.size()),
+        kovetkezo_kor_(fuggesek.size()) {
     Bal_oldalak_indexe();
     Elso_sorok();
   }
 
   bool Fut() {
-    while (!e_kor_.empty()) {
+    while (tabla_.tiszta_sorok == 0 && !e_kor_.Ures()) {
       ++kor_;
-      while (!e_kor_.empty()) {
-        aktualis_ = *e_kor_.begin();
-        e_kor_.erase(e_kor_.begin());
-        Sorlista sorok;
-        sorok.swap(varakozo_[aktualis_]);
-        for (uint32_t r : sorok) Alkalmaz(aktualis_, r);
-      }
-      if (tabla_.tiszta_sorok > 0) return true;
-      e_kor_.swap(kovetkezo_kor_);
       aktualis_ = 0;
+      uint32_t d;
+      while (e_kor_.Kivesz(aktualis_, d)) {
+        aktualis_ = d;
+        sorok_.swap(varakozo_[d]);
+        for (uint32_t r : sorok_) {
+          Alkalmaz(d, r);
+          if (tabla_.tiszta_sorok > 0) return true;
+        }
+        sorok_.clear();
+      }
+      std::swap(e_kor_, kovetkezo_kor_);
     }
     return tabla_.tiszta_sorok > 0;
   }
@@ -76,19 +113,28 @@ class Lancolas {
     }
   }
 
-  // The first pass looks at every row that, in each left-hand column,
-  // shares its symbol with another row. No other row can agree with one.
+  // The first pass looks at the rows that hold every left-hand attribute:
+  // b-symbols are not shared yet, so no other row can agree with another.
   void Elso_sorok() {
-    std::unordered_map<uint32_t, Sorlista> egyezok;  // by column
+    const uint32_t C = tabla_.oszlopok;
+    std::vector<uint32_t> eleje(C + 1, 0);  // column p's a-rows: from eleje[p]
+    for (uint32_t p = 0; p < C; ++p) eleje[p + 1] = eleje[p] + tabla_.a_meret[p];
+    Sorlista a_sorok(eleje[C]);
+    std::vector<uint32_t> hely(eleje.begin(), eleje.end() - 1);
+    for (uint32_t r = 0; r < tabla_.sorok; ++r) {
+      for (uint32_t p = 0; p < C; ++p) {
+        if (tabla_.Cella(r, p) == kA) a_sorok[hely[p]++] = r;
+      }
+    }
+    std::vector<Sorlista> listak;
     for (uint32_t d = 0; d < fuggesek_.size(); ++d) {
-      std::vector<Sorlista> listak;
+      listak.clear();
       for (uint32_t p : fuggesek_[d].bal) {
-        auto [it, uj] = egyezok.try_emplace(p);
-        if (uj) Van_e_egyezo(Oszlop_masol(tabla_, p), it->second);
-        listak.push_back(it->second);
+        listak.emplace_back(a_sorok.begin() + eleje[p],
+                            a_sorok.begin() + eleje[p + 1]);
       }
       Multi_Van_e_egyezo(listak, varakozo_[d]);
-      if (!varakozo_[d].empty()) e_kor_.insert(d);
+      if (!varakozo_[d].empty()) e_kor_.Betesz(d);
     }
   }
 
@@ -129,7 +175,7 @@ class Lancolas {
     for (uint32_t i = hasznalok_eleje_[p]; i < hasznalok_eleje_[p + 1]; ++i) {
       const uint32_t e = hasznalok_[i];
       if (varakozo_[e].empty()) {
-        (e > aktualis_ ? e_kor_ : kovetkezo_kor_).insert(e);
+        (e > aktualis_ ? e_kor_ : kovetkezo_kor_).Betesz(e);
       }
       varakozo_[e].push_back(q);
     }
@@ -141,8 +187,9 @@ class Lancolas {
   uint32_t kor_ = 0;
   uint32_t aktualis_ = 0;
   std::vector<Sorlista> varakozo_;  // rows each dependency has yet to see
-  std::set<uint32_t> e_kor_;        // dependencies still due in this pass
-  std::set<uint32_t> kovetkezo_kor_;
+  Esedekes e_kor_;                  // dependencies still due in this pass
+  Esedekes kovetkezo_kor_;
+  Sorlista sorok_;                  // the rows being looked at
   std::vector<uint32_t> hasznalok_eleje_;
   std::vector<uint32_t> hasznalok_;
   std::unordered_map<std::u32string, uint32_t> kepviselo_;

@@ -7,32 +7,23 @@ void Felepit(const Nevlista& attributumok,
   tabla.sorok = R;
   tabla.oszlopok = C;
   tabla.cellak.resize(size_t{R} * C);
-  tabla.kovetkezo.resize(size_t{R} * C);
-  tabla.meret.assign(size_t{R + 1} * C, 1);
+  tabla.a_meret.assign(C, 0);
   tabla.b_cellak.assign(R, C);
   tabla.tiszta_sorok = 0;
-  for (uint32_t p = 0; p < C; ++p) {
-    tabla.meret[size_t{p} * (R + 1) + kA] = 0;
-    for (uint32_t r = 0; r < R; ++r) {
-      tabla.cellak[size_t{p} * R + r] = r + 1;
-      tabla.kovetkezo[size_t{p} * R + r] = r;
-    }
-  }
   // Rows holding an attribute join its column's a-symbol; the column's
   // a-rows form one circle in row order.
   std::vector<uint32_t> utolso_a(C, R);
   for (uint32_t r = 0; r < R; ++r) {
+    for (uint32_t p = 0; p < C; ++p) tabla.At(r, p) = {r + 1, r, 1};
     for (const Nev& nev : felbontas[r]) {
       const uint32_t p = *Index(attributumok, nev);
-      const size_t cella = size_t{p} * R + r;
-      if (tabla.cellak[cella] == kA) continue;
-      tabla.meret[size_t{p} * (R + 1) + r + 1] = 0;
-      tabla.cellak[cella] = kA;
-      const size_t elso = size_t{p} * (R + 1) + kA;
-      if (tabla.meret[elso]++ > 0) {
-        const size_t elozo = size_t{p} * R + utolso_a[p];
-        tabla.kovetkezo[cella] = tabla.kovetkezo[elozo];
-        tabla.kovetkezo[elozo] = r;
+      Tabla::Hely& cella = tabla.At(r, p);
+      if (cella.kod == kA) continue;
+      cella = {kA, r, 0};
+      if (tabla.a_meret[p]++ > 0) {
+        Tabla::Hely& elozo = tabla.At(utolso_a[p], p);
+        cella.kovetkezo = elozo.kovetkezo;
+        elozo.kovetkezo = r;
       }
       utolso_a[p] = r;
       --tabla.b_cellak[r];

@@ -16,21 +16,35 @@ constexpr Kod kA = 0;
 // keeps its rows grouped by symbol, so that equating two symbols relabels
 // one group instead of scanning the column.
 struct Tabla {
+  // What a cell keeps, side by side so that one memory access finds it.
+  struct Hely {
+    Kod kod;             // the cell's symbol
+    uint32_t kovetkezo;  // the next row with the same symbol, in a circle
+    uint32_t meret;      // rows holding this row's own b-symbol
+  };
+
   uint32_t sorok = 0;
   uint32_t oszlopok = 0;
-  std::vector<Kod> cellak;          // column p, row r: p * sorok + r
-  std::vector<uint32_t> kovetkezo;  // the next row with the same symbol, in a
-                                    // circle, indexed like cellak
-  std::vector<uint32_t> meret;      // rows holding a symbol: p * (sorok + 1)
-                                    // + code
-  std::vector<uint32_t> b_cellak;   // b-symbols left in each row
-  uint32_t tiszta_sorok = 0;        // rows without a b-symbol
+  std::vector<Hely> cellak;        // row r, column p: r * oszlopok + p
+  std::vector<uint32_t> a_meret;   // rows holding each column's a-symbol
+  std::vector<uint32_t> b_cellak;  // b-symbols left in each row
+  uint32_t tiszta_sorok = 0;       // rows without a b-symbol
 
+  Hely& At(uint32_t sor, uint32_t oszlop) {
+    return cellak[size_t{sor} * oszlopok + oszlop];
+  }
+  const Hely& At(uint32_t sor, uint32_t oszlop) const {
+    return cellak[size_t{sor} * oszlopok + oszlop];
+  }
   Kod Cella(uint32_t sor, uint32_t oszlop) const {
-    return cellak[size_t{oszlop} * sorok + sor];
+    return At(sor, oszlop).kod;
+  }
+  // Rows holding the symbol `kod` in the column.
+  uint32_t& Meret(uint32_t oszlop, Kod kod) {
+    return kod == kA ? a_meret[oszlop] : At(kod - 1, oszlop).meret;
   }
   uint32_t Meret(uint32_t oszlop, Kod kod) const {
-    return meret[size_t{oszlop} * (sorok + 1) + kod];
+    return kod == kA ? a_meret[oszlop] : At(kod - 1, oszlop).meret;
   }
 };
 

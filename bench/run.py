@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Times felbontas as whole processes on inputs it generates itself.
+
+usage: bench/run.py [BUILD_DIR] [--runs N]
+
+For each family it prints the size, the median wall time of N runs, the peak
+resident memory (from the operating system) and the targets' ratios.
+"""
+import argparse
+import os
+import random
+import statistics
+import subprocess
+import sys
+import tempfile
+
+
+def reverse_chain(n):
+    comps = ["X%d,X%d" % (i, i + 1) for i in range(n)]
+    deps = ["X%d->X%d" % (i, i + 1) for i in reversed(range(n))]
+    return "\n".join(comps) + "\n\n" + "\n".join(deps) + "\n", n, n + 1
+
+
+def wide(components, attributes, dependencies, seed=1, with_deps=True):
+    rnd = random.Random(seed)
+    names = ["A%d" % i for i in range(attributes)]
+    comps = []
+    for i in range(components):
+        comps.append(",".join(rnd.sample(names, rnd.randint(2, 12))))
+    # Every attribute occurs somewhere.
+    comps.append(",".join(names[: attributes // 2]))
+    comps.append(",".join(names[attributes // 2:]))
+    deps = []
+    for _ in range(dependencies if with_deps else 0):
+        deps.append(",".join(rnd.sample(names, rnd.randint(1, 3))) + "->" +
+                    ",".join(rnd.sample(names, rnd.randint(1, 3))))
+    return "\n".join(comps) + "\n\n" + "\n".join(deps) + "\n", len(comps), attributes
+
+
+CLASSROOM = ("A,B,C\nB,D\nC,D,E\nA,E\n\nA->B\nB->D\nC,D->E\nE->A\n", 4, 5)
+
+
+def measure(build, path, runs):
+    times, peaks, verdict = [], [], None
+    out = path + ".out"
+    for _ in range(runs):
+        p = subprocess.run([os.path.join(build, "felbontas-peak"),
+                            os.path.join(build, "felbontas"), path, out],
+                           capture_output=True, text=True)
+        if p.returncode != 0:
+            sys.exit("felbontas failed on %s: %s" % (path, p.stderr))
+        seconds, peak = p.stdout.split()
+        times.append(float(seconds))
+        peaks.append(int(peak))
+        with open(out, "rb") as f:
+            verdict = f.read().rsplit(b"\n", 2)[-2].decode("latin-1")
+    return statistics.median(times), max(peaks), verdict
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("build", nargs="?", default="build")
+    ap.add_argument("--runs", type=int, default=5)
+    args = ap.parse_args()
+    families = [("reverse chain n=%d" % n, reverse_chain(n)) for n in
+                (500, 1000, 2000, 4000)]
+    families += [
+        ("wide 1000x1000, 20000 deps", wide(1000, 1000, 20000)),
+        ("wide 1000x1000, no deps", wide(1000, 1000, 20000, with_deps=False)),
+        ("classroom", CLASSROOM),
+    ]
+    results = {}
+    print("%-28s %9s %9s %10s %11s  %s" % ("family", "rows", "columns",
+                                           "time [s]", "peak [MB]", "verdict"))
+    with tempfile.TemporaryDirectory() as tmp:
+        for name, (text, rows, cols) in families:
+            path = os.path.join(tmp, "input.txt")
+            with open(path, "w") as f:
+                f.write(text)
+            t, peak, verdict = measure(args.build, path, args.runs)
+            results[name] = (t, peak, rows * cols)
+            print("%-28s %9d %9d %10.4f %11.1f  %s" % (name, rows, cols, t,
+                                                     peak / 1e6, verdict))
+    t1 = results["reverse chain n=1000"][0]
+    t2, peak2, cells2 = results["reverse chain n=2000"]
+    print()
+    print("time(chain 2000) / time(chain 1000) = %.2f   (target <= 5)" % (t2 / t1))
+    print("peak(chain 2000) = %.1f MB, budget 16 B/cell + 8 MB = %.1f MB" %
+          (peak2 / 1e6, (16 * cells2 + 8e6) / 1e6))
+    print("wide with deps / without = %.2f" %
+          (results["wide 1000x1000, 20000 deps"][0] /
+           results["wide 1000x1000, no deps"][0]))
+
+
+if __name__ == "__main__":
+    main()
