@@ -21,7 +21,8 @@ def reverse_chain(n):
     return "\n".join(comps) + "\n\n" + "\n".join(deps) + "\n", n, n + 1
 
 
-def wide(components, attributes, dependencies, seed=1, with_deps=True):
+def wide(components, attributes, dependencies, seed=1, with_deps=True,
+         lossy=False):
     rnd = random.Random(seed)
     names = ["A%d" % i for i in range(attributes)]
     comps = []
@@ -30,11 +31,16 @@ def wide(components, attributes, dependencies, seed=1, with_deps=True):
     # Every attribute occurs somewhere.
     comps.append(",".join(names[: attributes // 2]))
     comps.append(",".join(names[attributes // 2:]))
+    if lossy:
+        # An attribute of its own that no dependency yields: the chase must
+        # run to its end.
+        comps.append("Z")
     deps = []
     for _ in range(dependencies if with_deps else 0):
         deps.append(",".join(rnd.sample(names, rnd.randint(1, 3))) + "->" +
                     ",".join(rnd.sample(names, rnd.randint(1, 3))))
-    return "\n".join(comps) + "\n\n" + "\n".join(deps) + "\n", len(comps), attributes
+    return ("\n".join(comps) + "\n\n" + "\n".join(deps) + "\n", len(comps),
+            attributes + (1 if lossy else 0))
 
 
 CLASSROOM = ("A,B,C\nB,D\nC,D,E\nA,E\n\nA->B\nB->D\nC,D->E\nE->A\n", 4, 5)
@@ -67,6 +73,7 @@ def main():
     families += [
         ("wide 1000x1000, 20000 deps", wide(1000, 1000, 20000)),
         ("wide 1000x1000, no deps", wide(1000, 1000, 20000, with_deps=False)),
+        ("wide lossy, to the fixpoint", wide(1000, 1000, 20000, lossy=True)),
         ("classroom", CLASSROOM),
     ]
     results = {}
