@@ -1,5 +1,7 @@
 #include "run/sorok.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +12,10 @@ bool Fajl_beolvas(const std::string& utvonal, std::string& tartalom,
   if (f == nullptr) {
     hiba = utvonal + ": cannot open: " + std::strerror(errno);
     return false;
+  }
+  struct stat st {};
+  if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode)) {
+    tartalom.reserve(st.st_size);
   }
   char puffer[1 << 16];
   size_t n;
