@@ -4,24 +4,30 @@ system faults that fixtures cannot express.
 
 usage: e2e.py FELBONTAS CASES_DIR
 
+With FELBONTAS_WRAPPER set (for example to "valgrind -q --error-exitcode=1"),
+every run goes through that command; any report it prints on stderr fails
+the exact stderr checks.
+
 A fixture NAME.in goes with NAME.out (the exact output file, exit 0) or with
 NAME.err (the exact stderr, where {in} stands for the input's path; exit 1
 and no output file).
 """
 import os
+import shlex
 import subprocess
 import sys
 import tempfile
 
 FELBONTAS = os.path.abspath(sys.argv[1])
+WRAPPER = shlex.split(os.environ.get("FELBONTAS_WRAPPER", ""))
 CASES = os.path.abspath(sys.argv[2])
 VERDICT_LOSSLESS = b"vesztes\xe9gmentes\n"
 failures = []
 
 
 def run(args, cwd=None):
-    p = subprocess.run([FELBONTAS] + args, capture_output=True, cwd=cwd,
-                       timeout=60)
+    p = subprocess.run(WRAPPER + [FELBONTAS] + args, capture_output=True,
+                       cwd=cwd, timeout=300)
     return p.returncode, p.stdout, p.stderr.decode("latin-1")
 
 

@@ -26,8 +26,8 @@ int Futtat(const std::string& bemenet, const std::string& kimenet,
     return 1;
   }
   const bool vm = Vesztesegmentes_e(be.bemenet);
-  if (!Kimenet_ir(kimenet, be.sorok, vm ? kVesztesegmentes : kNemVesztesegmentes,
-                  hiba)) {
+  if (!Kimenet_ir(kimenet, be.sorok,
+                  vm ? kVesztesegmentes : kNemVesztesegmentes, hiba)) {
     return 1;
   }
   return 0;

@@ -62,8 +62,8 @@ void Beallit(Tabla& tabla, uint32_t oszlop, const Sorlista& sorok,
   uint32_t cel = sorok[0];  // a row holding the symbol that stays
   for (uint32_t r : sorok) {
     if (cella(cel).kod == kA) break;
-    if (cella(r).kod == kA ||
-        tabla.Meret(oszlop, cella(r).kod) > tabla.Meret(oszlop, cella(cel).kod)) {
+    if (cella(r).kod == kA || tabla.Meret(oszlop, cella(r).kod) >
+                                  tabla.Meret(oszlop, cella(cel).kod)) {
       cel = r;
     }
   }

@@ -1,7 +1,6 @@
 #include "tableau/kepviselok.h"
 
-Kepviselok::Kepviselok(const std::vector<Fugges>& fuggesek,
-                       const Tabla& tabla)
+Kepviselok::Kepviselok(const std::vector<Fugges>& fuggesek, const Tabla& tabla)
     : fuggesek_(fuggesek), tabla_(tabla), helyek_(1024, {0, kUres}) {}
 
 uint64_t Kepviselok::Hasit(uint32_t d, uint32_t r) const {

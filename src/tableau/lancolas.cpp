@@ -64,7 +64,8 @@ class Lancolas {
   std::vector<Sorlista> Elso_sorok() const {
     const uint32_t C = tabla_.oszlopok;
     std::vector<uint32_t> eleje(C + 1, 0);  // column p's a-rows from eleje[p]
-    for (uint32_t p = 0; p < C; ++p) eleje[p + 1] = eleje[p] + tabla_.a_meret[p];
+    for (uint32_t p = 0; p < C; ++p)
+      eleje[p + 1] = eleje[p] + tabla_.a_meret[p];
     Sorlista a_sorok(eleje[C]);
     std::vector<uint32_t> hely(eleje.begin(), eleje.end() - 1);
     for (uint32_t r = 0; r < tabla_.sorok; ++r) {

@@ -36,9 +36,7 @@ struct Tabla {
   const Hely& At(uint32_t sor, uint32_t oszlop) const {
     return cellak[size_t{sor} * oszlopok + oszlop];
   }
-  Kod Cella(uint32_t sor, uint32_t oszlop) const {
-    return At(sor, oszlop).kod;
-  }
+  Kod Cella(uint32_t sor, uint32_t oszlop) const { return At(sor, oszlop).kod; }
   // Rows holding the symbol `kod` in the column.
   uint32_t& Meret(uint32_t oszlop, Kod kod) {
     return kod == kA ? a_meret[oszlop] : At(kod - 1, oszlop).meret;

@@ -9,18 +9,25 @@ namespace {
 
 using Szavak = std::vector<std::string>;
 
-Szavak Szovegek(const Nevlista& lista) { return Szavak(lista.begin(), lista.end()); }
+Szavak Szovegek(const Nevlista& lista) {
+  return Szavak(lista.begin(), lista.end());
+}
 
 TEST(KomponensBont, SplitsAtCommasWithItsQuirks) {
   const struct {
     std::string sor;
     Szavak nevek;
   } esetek[] = {
-      {"A,B,C", {"A", "B", "C"}}, {"A,A", {"A", "A"}},
-      {"A,,B", {"A", ",B"}},      {"A,B,", {"A", "B"}},
-      {",A", {"", "A"}},          {"A, B", {"A", " B"}},
-      {"A", {"A"}},               {",", {""}},
-      {"A,,", {"A", ","}},        {"AB,\rC", {"AB", "\rC"}},
+      {"A,B,C", {"A", "B", "C"}},
+      {"A,A", {"A", "A"}},
+      {"A,,B", {"A", ",B"}},
+      {"A,B,", {"A", "B"}},
+      {",A", {"", "A"}},
+      {"A, B", {"A", " B"}},
+      {"A", {"A"}},
+      {",", {""}},
+      {"A,,", {"A", ","}},
+      {"AB,\rC", {"AB", "\rC"}},
   };
   for (const auto& e : esetek) {
     Nevlista komponens;
@@ -34,18 +41,12 @@ TEST(FuggesBont, SplitsSidesAtTheArrowWithItsQuirks) {
     std::string sor;
     Szavak bal, jobb;
   } esetek[] = {
-      {"A->B", {"A"}, {"B"}},
-      {"A,B->C,D", {"A", "B"}, {"C", "D"}},
-      {"A->B->C", {"A", "B"}, {"C"}},
-      {"AB->", {"AB->"}, {}},
-      {"A,B", {"A", "B"}, {}},
-      {"->B", {""}, {"B"}},
-      {"A->,B", {"A"}, {",B"}},
-      {"A,B->C,", {"A", "B"}, {"C"}},
-      {"A,->B", {"A", ""}, {"B"}},
-      {"A->B,,C", {"A"}, {"B", ",C"}},
-      {"A-B->C", {"A-B"}, {"C"}},
-      {"A->>", {"A"}, {">"}},
+      {"A->B", {"A"}, {"B"}},         {"A,B->C,D", {"A", "B"}, {"C", "D"}},
+      {"A->B->C", {"A", "B"}, {"C"}}, {"AB->", {"AB->"}, {}},
+      {"A,B", {"A", "B"}, {}},        {"->B", {""}, {"B"}},
+      {"A->,B", {"A"}, {",B"}},       {"A,B->C,", {"A", "B"}, {"C"}},
+      {"A,->B", {"A", ""}, {"B"}},    {"A->B,,C", {"A"}, {"B", ",C"}},
+      {"A-B->C", {"A-B"}, {"C"}},     {"A->>", {"A"}, {">"}},
   };
   for (const auto& e : esetek) {
     Nevlista bal, jobb;

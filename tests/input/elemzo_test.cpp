@@ -25,17 +25,26 @@ TEST(Elemez, ReadsBothSections) {
     Szavak attributumok;
     Listak bal, jobb;
   } esetek[] = {
-      {"A,B\nB,C\n\nB->C\n", {{"A", "B"}, {"B", "C"}}, {"A", "B", "C"},
-       {{"B"}}, {{"C"}}},
+      {"A,B\nB,C\n\nB->C\n",
+       {{"A", "B"}, {"B", "C"}},
+       {"A", "B", "C"},
+       {{"B"}},
+       {{"C"}}},
       {"C,A\nB\n", {{"C", "A"}, {"B"}}, {"A", "B", "C"}, {}, {}},
       {"A,A\n", {{"A", "A"}}, {"A"}, {}, {}},
       {"", {}, {}, {}, {}},
-      {"A,B\n\nA->B\nB->A", {{"A", "B"}}, {"A", "B"}, {{"A"}, {"B"}},
+      {"A,B\n\nA->B\nB->A",
+       {{"A", "B"}},
+       {"A", "B"},
+       {{"A"}, {"B"}},
        {{"B"}, {"A"}}},
       // A line of spaces is not empty; lines after the second section are
       // not read.
-      {"A,B\n \n\nA->B\n\nZZ->Q\n", {{"A", "B"}, {" "}}, {" ", "A", "B"},
-       {{"A"}}, {{"B"}}},
+      {"A,B\n \n\nA->B\n\nZZ->Q\n",
+       {{"A", "B"}, {" "}},
+       {" ", "A", "B"},
+       {{"A"}},
+       {{"B"}}},
       {"a,b\r\n\r\na->b\r\n", {{"a", "b"}}, {"a", "b"}, {{"a"}}, {{"b"}}},
       {",A\n\n->A\n", {{"", "A"}}, {"", "A"}, {{""}}, {{"A"}}},
       {"A,B\n\nA,B\n", {{"A", "B"}}, {"A", "B"}, {{"A", "B"}}, {{}}},
@@ -57,7 +66,8 @@ TEST(Elemez, RefusesNamesThatNoComponentHolds) {
     std::string szoveg, hiba;
   } esetek[] = {
       {"\nA->B\n", "in.txt:2: 'A' does not occur in any component"},
-      {"A,B\nB,C\n\nAB->\n", "in.txt:4: 'AB->' does not occur in any component"},
+      {"A,B\nB,C\n\nAB->\n",
+       "in.txt:4: 'AB->' does not occur in any component"},
       {"A,B\n\n->B\n", "in.txt:3: '' does not occur in any component"},
       {"A,B\n\nA->B\nA->C\n", "in.txt:4: 'C' does not occur in any component"},
       {"A,B\n\nA, B->B\n", "in.txt:3: ' B' does not occur in any component"},
@@ -75,7 +85,8 @@ TEST(Elemez, RefusesNamesThatNoComponentHolds) {
 TEST(Elemez, KeepsEachDependencysLine) {
   auto ez = Elemez_szoveg("A,B\n\nA->B\nB->A");
   ASSERT_TRUE(ez->ok);
-  EXPECT_EQ(ez->be.fugges_sorok, (std::vector<std::string_view>{"A->B", "B->A"}));
+  EXPECT_EQ(ez->be.fugges_sorok,
+            (std::vector<std::string_view>{"A->B", "B->A"}));
   EXPECT_EQ(ez->be.fugges_sorszamok, (std::vector<size_t>{3, 4}));
 }
 

@@ -38,8 +38,14 @@ TEST(Index, FindsTheColumnOfANameOrNothing) {
     std::string nev;
     std::optional<uint32_t> oszlop;
   } esetek[] = {
-      {"", 0}, {"A", 1}, {"AB", 2}, {"B", 3}, {"a", 4},
-      {"C", std::nullopt}, {"A ", std::nullopt}, {"b", std::nullopt},
+      {"", 0},
+      {"A", 1},
+      {"AB", 2},
+      {"B", 3},
+      {"a", 4},
+      {"C", std::nullopt},
+      {"A ", std::nullopt},
+      {"b", std::nullopt},
   };
   for (const auto& e : esetek) {
     EXPECT_EQ(Index(attributumok, e.nev), e.oszlop) << "name '" << e.nev << "'";

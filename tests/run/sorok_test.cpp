@@ -21,7 +21,9 @@ TEST(SorokraBont, ReadsLinesAsATextModeReader) {
       {"A\rB\n", {"A\rB", ""}},
       {"A\r", {"A\r"}},
       {"A\r\r\n", {"A\r", ""}},
-      {"A\nB\x1a" "C\nD", {"A", "B"}},
+      {"A\nB\x1a"
+       "C\nD",
+       {"A", "B"}},
       {"\x1a\nA", {""}},
       {"A\n\x1a", {"A", ""}},
       {std::string("A\0B\n", 4), {std::string("A\0B", 3), ""}},

@@ -89,10 +89,12 @@ TEST(Beallit, EquatesSymbolsAcrossTheWholeColumn) {
       {"A\nA\nA\nA,B\n", {{0, 1, 2, 3}}, {"a__2", "a__2", "a__2", "a__2"}},
       // A replaced symbol changes in rows outside the list too.
       {"A,B\nA\nA\n", {{1, 2}, {0, 1}}, {"a__2", "a__2", "a__2"}},
-      {"A\nA\nA\nA\nB\n", {{0, 1}, {2, 3}, {3, 0}},
+      {"A\nA\nA\nA\nB\n",
+       {{0, 1}, {2, 3}, {3, 0}},
        {"b3_2", "b3_2", "b3_2", "b3_2", "a__2"}},
       // The symbol that more rows hold stays.
-      {"A\nA\nA\nA\nB\n", {{1, 2}, {3, 1}},
+      {"A\nA\nA\nA\nB\n",
+       {{1, 2}, {3, 1}},
        {"b1_2", "b2_2", "b2_2", "b2_2", "a__2"}},
   };
   for (const auto& e : esetek) {
@@ -117,8 +119,8 @@ TEST(Beallit, ReportsTheRowsWhoseAgreementChanged) {
     Sorlista sorok, erintett;
     uint32_t tiszta;
   } lepesek[] = {
-      {{2, 3}, {3, 2}, 0},  // row 2 now shares b3_2
-      {{1, 2}, {1}, 0},     // row 1 joins; b3_2 was shared already
+      {{2, 3}, {3, 2}, 0},        // row 2 now shares b3_2
+      {{1, 2}, {1}, 0},           // row 1 joins; b3_2 was shared already
       {{3, 4}, {3, 2, 1, 4}, 3},  // the a-symbol was row 4's alone
       {{0, 4}, {0}, 4},
   };

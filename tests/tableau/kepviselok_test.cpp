@@ -22,7 +22,8 @@ TEST(Kepviselok, FindsTheRowStandingForEachGroupAcrossGrowth) {
   Kepviselok k(fuggesek, t);
   for (int kor = 0; kor < 2; ++kor) {
     for (uint32_t r = 0; r < 2 * n; ++r) {
-      EXPECT_EQ(k.Keres(0, r), r < n ? r : n) << "row " << r << " round " << kor;
+      EXPECT_EQ(k.Keres(0, r), r < n ? r : n)
+          << "row " << r << " round " << kor;
     }
   }
   // The other dependency has groups of its own.

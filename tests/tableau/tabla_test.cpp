@@ -28,9 +28,7 @@ TEST(Felepit, GivesAttributesTheirASymbolAndTheRestBSymbols) {
     Racs sorok;
     uint32_t tiszta;
   } esetek[] = {
-      {"A,B\nB,C\n",
-       {{"a__1", "a__2", "b1_3"}, {"b2_1", "a__2", "a__3"}},
-       0},
+      {"A,B\nB,C\n", {{"a__1", "a__2", "b1_3"}, {"b2_1", "a__2", "a__3"}}, 0},
       {"A,B,C\nA\n", {{"a__1", "a__2", "a__3"}, {"a__1", "b2_2", "b2_3"}}, 1},
       {"B,A,B\n", {{"a__1", "a__2"}}, 1},
       {"", {}, 0},

@@ -1,0 +1,80 @@
+// Treats its bytes as an input file and runs the whole library path: line
+// reading, parsing, checking and the chase. Any broken invariant traps.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "input/elemzo.h"
+#include "run/futtatas.h"
+#include "run/sorok.h"
+#include "tableau/referencia.h"
+
+namespace {
+
+void Ellenoriz(bool feltetel) {
+  if (!feltetel) __builtin_trap();
+}
+
+// The lines joined again must give the input as a text-mode reader sees it:
+// up to the first 0x1A, with each CRLF read as LF.
+void Visszhang(std::string_view szoveg,
+               const std::vector<std::string_view>& sorok) {
+  szoveg = szoveg.substr(0, szoveg.find('\x1a'));
+  std::string vart;
+  for (size_t i = 0; i < szoveg.size(); ++i) {
+    if (szoveg[i] == '\r' && i + 1 < szoveg.size() && szoveg[i + 1] == '\n') {
+      continue;
+    }
+    vart += szoveg[i];
+  }
+  std::string ujra;
+  for (size_t i = 0; i < sorok.size(); ++i) {
+    if (i > 0) ujra += '\n';
+    ujra += sorok[i];
+  }
+  Ellenoriz(ujra == vart);
+}
+
+// "in.txt:LINE: 'NAME' does not occur in any component", where line LINE
+// holds NAME.
+void Hibauzenet(const std::string& hiba,
+                const std::vector<std::string_view>& sorok) {
+  const std::string eleje = "in.txt:";
+  Ellenoriz(hiba.compare(0, eleje.size(), eleje) == 0);
+  const size_t sorszam = std::strtoul(hiba.c_str() + eleje.size(), nullptr, 10);
+  Ellenoriz(sorszam >= 1 && sorszam <= sorok.size());
+  const size_t nyit = hiba.find('\'');
+  const size_t zar = hiba.rfind("' does not occur in any component");
+  Ellenoriz(nyit != std::string::npos && zar != std::string::npos &&
+            nyit <= zar);
+  const std::string nev = hiba.substr(nyit + 1, zar - nyit - 1);
+  Ellenoriz(sorok[sorszam - 1].find(nev) != std::string_view::npos);
+}
+
+bool Kicsi(const Bemenet& be) {
+  if (be.Felbontas.size() > 8 || be.Attributumok.size() > 8) return false;
+  if (be.Fuggesek.Bal.size() > 10) return false;
+  for (const auto& k : be.Felbontas) {
+    if (k.size() > 16) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
+  const std::string szoveg(reinterpret_cast<const char*>(adat), meret);
+  const std::vector<std::string_view> sorok = Sorokra_bont(szoveg);
+  Visszhang(szoveg, sorok);
+  Bemenet be;
+  std::string hiba;
+  if (!Elemez(sorok, "in.txt", be, hiba)) {
+    Hibauzenet(hiba, sorok);
+    return 0;
+  }
+  const bool vesztesegmentes = Vesztesegmentes_e(be);
+  if (Kicsi(be)) Ellenoriz(vesztesegmentes == Referencia_vesztesegmentes(be));
+  return 0;
+}
