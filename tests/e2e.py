@@ -129,6 +129,15 @@ def faults(tmp):
           good_bytes + b"\n" + VERDICT_LOSSLESS)
     check("further arguments are ignored", run([good, out, "x", "-y"])[0], 0)
 
+    # A tableau too large to build is refused, quickly and cleanly.
+    huge = os.path.join(tmp, "huge.txt")
+    write(huge, b"".join(b"X%d\n" % i for i in range(20000)))
+    got = run([huge, out])
+    check("huge tableau status", got[0], 1)
+    check("huge tableau stderr", got[2], "felbontas: %s: 20000 components over "
+          "20000 attributes make a tableau of 400000000 cells, more than "
+          "268435456\n" % huge)
+
     # A large input on one line.
     big = os.path.join(tmp, "big.txt")
     write(big, b"A" * (50 << 20))

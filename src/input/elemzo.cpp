@@ -1,6 +1,7 @@
 #include "input/elemzo.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "input/bontas.h"
 
@@ -14,21 +15,40 @@ const Nev* Ismeretlen(const Nevlista& oldal, const Nevlista& attributumok) {
   return nullptr;
 }
 
+void Tomorit(Nevlista& nevek, size_t rendezett) {
+  Lex_Rendez(nevek, rendezett);
+  nevek.erase(std::unique(nevek.begin(), nevek.end()), nevek.end());
+}
+
 }  // namespace
 
 bool Elemez(const std::vector<std::string_view>& sorok,
             const std::string& fajlnev, Bemenet& be, std::string& hiba) {
+  // Attributumok is sorted and rid of repeats whenever it has doubled, so
+  // that a name written millions of times takes no room.
   size_t i = 0;
+  size_t tomoritve = 0;
   for (; i < sorok.size() && !sorok[i].empty(); ++i) {
     be.Felbontas.emplace_back();
     Komponens_bont(sorok[i], be.Felbontas.back());
-    be.Attributumok.insert(be.Attributumok.end(), be.Felbontas.back().begin(),
-                           be.Felbontas.back().end());
+    for (const Nev& nev : be.Felbontas.back()) {
+      be.Attributumok.push_back(nev);
+      if (be.Attributumok.size() > 2 * tomoritve + 1024) {
+        Tomorit(be.Attributumok, tomoritve);
+        tomoritve = be.Attributumok.size();
+      }
+    }
   }
-  Lex_Rendez(be.Attributumok);
-  be.Attributumok.erase(
-      std::unique(be.Attributumok.begin(), be.Attributumok.end()),
-      be.Attributumok.end());
+  Tomorit(be.Attributumok, tomoritve);
+  const uint64_t cellak =
+      uint64_t{be.Felbontas.size()} * be.Attributumok.size();
+  if (cellak > kLegtobbCella) {
+    hiba = fajlnev + ": " + std::to_string(be.Felbontas.size()) +
+           " components over " + std::to_string(be.Attributumok.size()) +
+           " attributes make a tableau of " + std::to_string(cellak) +
+           " cells, more than " + std::to_string(kLegtobbCella);
+    return false;
+  }
 
   // The empty line that ended the first section is skipped.
   for (++i; i < sorok.size() && !sorok[i].empty(); ++i) {

@@ -1,6 +1,7 @@
 #ifndef FELBONTAS_INPUT_ELEMZO_H_
 #define FELBONTAS_INPUT_ELEMZO_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +18,12 @@ struct Bemenet {
   std::vector<size_t> fugges_sorszamok;        // and its 1-based line number
 };
 
+// The largest tableau the chase takes on: 12 bytes a cell, 3 GB in all.
+constexpr uint64_t kLegtobbCella = uint64_t{1} << 28;
+
 // Reads both sections from `sorok` into `be`. Refuses a dependency name that
-// occurs in no component: returns false with "FILE:LINE: 'NAME' ..." in
-// `hiba`.
+// occurs in no component, with "FILE:LINE: 'NAME' ..." in `hiba`, and a
+// tableau larger than kLegtobbCella cells.
 bool Elemez(const std::vector<std::string_view>& sorok,
             const std::string& fajlnev, Bemenet& be, std::string& hiba);
 

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
-void Lex_Rendez(Nevlista& lista) { std::sort(lista.begin(), lista.end()); }
+void Lex_Rendez(Nevlista& lista, size_t rendezett) {
+  const auto kozep = lista.begin() + rendezett;
+  std::sort(kozep, lista.end());
+  std::inplace_merge(lista.begin(), kozep, lista.end());
+}
 
 std::optional<uint32_t> Index(const Nevlista& rendezett, Nev nev) {
   auto it = std::lower_bound(rendezett.begin(), rendezett.end(), nev);

@@ -15,7 +15,8 @@ using Nevlista = std::vector<Nev>;
 using Sorlista = std::vector<uint32_t>;
 
 // Sorts into plain ascending bytewise order; repeats stay next to each other.
-void Lex_Rendez(Nevlista& lista);
+// The first `rendezett` names may be known to be in order already.
+void Lex_Rendez(Nevlista& lista, size_t rendezett = 0);
 
 // Position of `nev` in a sorted list without repeats, if it is there.
 std::optional<uint32_t> Index(const Nevlista& rendezett, Nev nev);

@@ -32,6 +32,25 @@ TEST(LexRendez, SortsBytewiseAscending) {
   }
 }
 
+TEST(LexRendez, MergesWithAnAlreadySortedFront) {
+  const struct {
+    Szavak be;
+    size_t rendezett;
+    Szavak ki;
+  } esetek[] = {
+      {{"A", "C", "B", "A"}, 2, {"A", "A", "B", "C"}},
+      {{"B", "C", "D", "A"}, 3, {"A", "B", "C", "D"}},
+      {{"A", "B"}, 2, {"A", "B"}},
+      {{"B", "A"}, 0, {"A", "B"}},
+  };
+  for (const auto& e : esetek) {
+    Nevlista lista(e.be.begin(), e.be.end());
+    Lex_Rendez(lista, e.rendezett);
+    EXPECT_EQ(Szavak(lista.begin(), lista.end()), e.ki)
+        << e.be[0] << e.be[1] << " sorted up to " << e.rendezett;
+  }
+}
+
 TEST(Index, FindsTheColumnOfANameOrNothing) {
   const Nevlista attributumok = {"", "A", "AB", "B", "a"};
   const struct {
