@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 #include <utility>
 
@@ -51,6 +52,19 @@ void Multi_Van_e_egyezo(const std::vector<Sorlista>& listak, Sorlista& kozos) {
       kozos.push_back(e);
       db = 0;  // listed once
     }
+  }
+}
+
+void Csoportosit(const std::vector<Oszlop>& oszlopok, const Sorlista& sorok,
+                 std::vector<Sorlista>& csoportok) {
+  std::map<std::vector<Kod>, size_t> csoportja;
+  std::vector<Kod> kulcs;
+  for (uint32_t r : sorok) {
+    kulcs.clear();
+    for (const Oszlop& o : oszlopok) kulcs.push_back(o[r]);
+    auto [it, uj] = csoportja.try_emplace(kulcs, csoportok.size());
+    if (uj) csoportok.emplace_back();
+    csoportok[it->second].push_back(r);
   }
 }
 

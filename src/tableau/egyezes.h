@@ -19,6 +19,12 @@ void Van_e_egyezo(const Oszlop& oszlop, Sorlista& egyezok);
 // without repeats.
 void Multi_Van_e_egyezo(const std::vector<Sorlista>& listak, Sorlista& kozos);
 
+// Splits `sorok` into groups of rows that hold the same symbol in every one
+// of `oszlopok` at once: groups in order of their first row, rows in the
+// order given.
+void Csoportosit(const std::vector<Oszlop>& oszlopok, const Sorlista& sorok,
+                 std::vector<Sorlista>& csoportok);
+
 // Makes the listed rows' symbols one symbol of the column: the a-symbol if a
 // listed row holds it, else the symbol that most rows hold (the earliest
 // listed on a tie). Every cell with a replaced symbol takes the new one.

@@ -74,6 +74,33 @@ TEST(MultiVanEEgyezo, IntersectsInTheFirstListsOrder) {
   }
 }
 
+TEST(Csoportosit, GroupsRowsByTheirWholeTupleOfSymbols) {
+  const struct {
+    std::vector<Szavak> oszlopok;
+    Sorlista sorok;
+    std::vector<Sorlista> csoportok;
+  } esetek[] = {
+      // Rows agree column by column, but no two on both columns.
+      {{{"x", "x", "y", "y"}, {"u", "v", "u", "v"}},
+       {0, 1, 2, 3},
+       {{0}, {1}, {2}, {3}}},
+      {{{"x", "x", "y", "y"}, {"u", "u", "u", "u"}},
+       {0, 1, 2, 3},
+       {{0, 1}, {2, 3}}},
+      {{{"x", "y", "x", "y"}}, {3, 2, 1, 0}, {{3, 1}, {2, 0}}},
+      {{{"x", "y", "x"}}, {}, {}},
+      {{}, {0, 1}, {{0, 1}}},
+  };
+  for (const auto& e : esetek) {
+    std::vector<Oszlop> oszlopok;
+    for (const Szavak& o : e.oszlopok) oszlopok.push_back(Kodok(o));
+    std::vector<Sorlista> csoportok;
+    Csoportosit(oszlopok, e.sorok, csoportok);
+    EXPECT_EQ(csoportok, e.csoportok)
+        << e.oszlopok.size() << " columns, " << e.sorok.size() << " rows";
+  }
+}
+
 // Equates in column B of the tableau of `komponensek`, one row list after
 // another, and returns column B as texts.
 TEST(Beallit, EquatesSymbolsAcrossTheWholeColumn) {

@@ -7,8 +7,46 @@
 
 #include "run/futtatas.h"
 #include "seged.h"
+#include "tableau/lancolas.h"
 
 namespace {
+
+// Records the chase's steps.
+class Naplo : public Lancolas_Figyelo {
+ public:
+  struct Lepes {
+    uint32_t oszlop;
+    Kod regi, uj;
+  };
+  void Lepes(uint32_t, uint32_t, uint32_t, uint32_t oszlop, Kod regi,
+             Kod uj) override {
+    lepesek.push_back({oszlop, regi, uj});
+  }
+  std::vector<struct Lepes> lepesek;
+};
+
+// Watching the chase changes nothing, and its steps, replayed on the initial
+// tableau, give the final one.
+void Lepesek_ellenorzese(const Bemenet& be, bool vesztesegmentes) {
+  const auto fuggesek = Oszlopokra(be.Attributumok, be.Fuggesek);
+  Tabla kezdo;
+  Felepit(be.Attributumok, be.Felbontas, kezdo);
+  Tabla t = kezdo;
+  Naplo naplo;
+  ASSERT_EQ(Lancol(fuggesek, t, &naplo), vesztesegmentes);
+  for (const auto& l : naplo.lepesek) {
+    ASSERT_NE(l.regi, l.uj);
+    for (uint32_t r = 0; r < kezdo.sorok; ++r) {
+      if (kezdo.Cella(r, l.oszlop) == l.regi) kezdo.At(r, l.oszlop).kod = l.uj;
+    }
+  }
+  for (uint32_t r = 0; r < t.sorok; ++r) {
+    for (uint32_t p = 0; p < t.oszlopok; ++p) {
+      ASSERT_EQ(kezdo.Cella(r, p), t.Cella(r, p))
+          << "row " << r << " col " << p;
+    }
+  }
+}
 
 struct Meretek {
   int nevek, komponensek, komponens_hossz, fuggesek, bal_hossz;
@@ -62,6 +100,8 @@ TEST(Referencia, ChaseAgreesWithTheNaiveChaseOnRandomInputs) {
       vesztesegmentes += vart;
       ++elemzett;
       ASSERT_EQ(Vesztesegmentes_e(ez->be), vart) << ez->szoveg;
+      Lepesek_ellenorzese(ez->be, vart);
+      if (HasFatalFailure()) FAIL() << ez->szoveg;
     }
     // Both verdicts must occur often, or the comparison says little.
     EXPECT_GT(vesztesegmentes, elemzett / 10) << e.meretek.komponensek;

@@ -1,0 +1,45 @@
+#include "explain/ellenpelda.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "seged.h"
+#include "tableau/lancolas.h"
+
+namespace {
+
+TEST(EllenpeldaE, AcceptsOnlyTableausThatRefuteTheJoin) {
+  const struct {
+    std::string szoveg;
+    bool lancolva;     // checked after the chase, or as built
+    std::string hiba;  // empty: a counterexample
+  } esetek[] = {
+      {"A,B\nC,D\n\nA->C\n", true, ""},
+      {"A,B\nB\nC\nC\n\nC->B\nB->C\n", true, ""},
+      {"A,B\nA,C\nC,D\nB,D\n\nA->C\nA->D\nD->A\n", true, ""},
+      {"A,B\nB,C\n\nA->C\n", false, ""},
+      // Rows 1 and 2 agree on B but not on C.
+      {"A,B\nB,C\n\nB->C\n", false,
+       "dependency 1 fails: rows 1 and 2 agree on its left side but not in "
+       "column 3"},
+      {"A\nC\nA,B\n\nC->A\nA->B\n", false,
+       "dependency 2 fails: rows 1 and 3 agree on its left side but not in "
+       "column 2"},
+      {"A,B,C\nA\n", false, "row 1 holds only a-symbols"},
+      {"A,C\nA,B\n\nA->B\n", true, "row 1 holds only a-symbols"},
+  };
+  for (const auto& e : esetek) {
+    auto ez = Elemez_szoveg(e.szoveg);
+    ASSERT_TRUE(ez->ok) << e.szoveg;
+    const auto fuggesek = Oszlopokra(ez->be.Attributumok, ez->be.Fuggesek);
+    Tabla t;
+    Felepit(ez->be.Attributumok, ez->be.Felbontas, t);
+    if (e.lancolva) Lancol(fuggesek, t);
+    std::string hiba;
+    EXPECT_EQ(Ellenpelda_e(t, fuggesek, hiba), e.hiba.empty()) << e.szoveg;
+    EXPECT_EQ(hiba, e.hiba) << e.szoveg;
+  }
+}
+
+}  // namespace
