@@ -2,7 +2,7 @@
 """Runs the built felbontas on the fixtures in tests/cases and on the file
 system faults that fixtures cannot express.
 
-usage: e2e.py FELBONTAS CASES_DIR
+usage: e2e.py FELBONTAS CASES_DIR [FELBONTAS_MAGYARAZ]
 
 With FELBONTAS_WRAPPER set (for example to "valgrind -q --error-exitcode=1"),
 every run goes through that command; any report it prints on stderr fails
@@ -10,7 +10,9 @@ the exact stderr checks.
 
 A fixture NAME.in goes with NAME.out (the exact output file, exit 0) or with
 NAME.err (the exact stderr, where {in} stands for the input's path; exit 1
-and no output file).
+and no output file). With FELBONTAS_MAGYARAZ, the fixtures in
+CASES_DIR/magyaraz go with NAME.report (the exact report on stdout) or
+NAME.err, and every verdict fixture's report must state felbontas's verdict.
 """
 import os
 import shlex
@@ -19,15 +21,16 @@ import sys
 import tempfile
 
 FELBONTAS = os.path.abspath(sys.argv[1])
+MAGYARAZ = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
 WRAPPER = shlex.split(os.environ.get("FELBONTAS_WRAPPER", ""))
 CASES = os.path.abspath(sys.argv[2])
 VERDICT_LOSSLESS = b"vesztes\xe9gmentes\n"
 failures = []
 
 
-def run(args, cwd=None):
-    p = subprocess.run(WRAPPER + [FELBONTAS] + args, capture_output=True,
-                       cwd=cwd, timeout=300)
+def run(args, cwd=None, binary=None):
+    p = subprocess.run(WRAPPER + [binary or FELBONTAS] + args,
+                       capture_output=True, cwd=cwd, timeout=300)
     return p.returncode, p.stdout, p.stderr.decode("latin-1")
 
 
@@ -147,9 +150,45 @@ def faults(tmp):
           VERDICT_LOSSLESS, True)
 
 
+def explanations():
+    cases = os.path.join(CASES, "magyaraz")
+    for name in sorted(os.listdir(cases)):
+        if not name.endswith(".in"):
+            continue
+        base = name[:-3]
+        inp = os.path.join(cases, name)
+        status, stdout, stderr = run([inp], binary=MAGYARAZ)
+        label = "magyaraz " + base
+        if os.path.exists(os.path.join(cases, base + ".report")):
+            check(label + " status", status, 0)
+            check(label + " stderr", stderr, "")
+            check(label + " report", stdout,
+                  read(os.path.join(cases, base + ".report")))
+        else:
+            want = read(os.path.join(cases, base + ".err")).decode("latin-1")
+            check(label + " status", status, 1)
+            check(label + " stdout", stdout, b"")
+            check(label + " stderr", stderr, want.replace("{in}", inp))
+    # The report states the verdict that felbontas writes.
+    for name in sorted(os.listdir(CASES)):
+        expected = os.path.join(CASES, name[:-3] + ".out")
+        if not name.endswith(".in") or not os.path.exists(expected):
+            continue
+        status, stdout, _ = run([os.path.join(CASES, name)], binary=MAGYARAZ)
+        lossy = read(expected).endswith(b"nem vesztes\xe9gmentes\n")
+        verdict = [l for l in stdout.split(b"\n") if l.startswith(b"Verdict:")]
+        check("magyaraz verdict of " + name, (status, verdict),
+              (0, [b"Verdict: nem vesztes\xc3\xa9gmentes (not lossless)"
+                   if lossy else b"Verdict: vesztes\xc3\xa9gmentes (lossless)"]))
+    check("magyaraz usage", run([], binary=MAGYARAZ),
+          (2, b"", "usage: felbontas-magyaraz INPUT\n"))
+
+
 with tempfile.TemporaryDirectory() as tmp:
     fixtures(tmp)
     faults(tmp)
+    if MAGYARAZ:
+        explanations()
 
 for f in failures:
     print("FAIL", f)
