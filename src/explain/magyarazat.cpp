@@ -15,7 +15,7 @@ namespace {
 constexpr uint32_t kLegtobbOszlop = 30;
 constexpr uint32_t kLegtobbSor = 200;
 // Dependency preservation gives up beyond this many steps.
-constexpr uint64_t kMegorzesKeret = uint64_t{200} << 20;
+constexpr uint64_t kMegorzesKeret = uint64_t{50} << 20;
 
 struct Lepes {
   uint32_t fugges, elso, masik, oszlop;

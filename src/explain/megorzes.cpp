@@ -56,6 +56,10 @@ class Lezaro {
 bool Nem_megorzottek(const std::vector<std::vector<uint32_t>>& komponensek,
                      uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
                      uint64_t keret, std::vector<uint32_t>& nem_megorzott) {
+  // Every dependency runs at least one closure per component, each of which
+  // starts by looking at every dependency.
+  const uint64_t legalabb = uint64_t{fuggesek.size()} * komponensek.size();
+  if (legalabb > keret || legalabb * fuggesek.size() > keret) return false;
   Lezaro lezaro(oszlopok, fuggesek);
   std::vector<char> z(oszlopok, 0);
   std::vector<uint32_t> z_elemei, alap, lezart;

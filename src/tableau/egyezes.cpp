@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <unordered_map>
 #include <utility>
 
@@ -57,14 +56,32 @@ void Multi_Van_e_egyezo(const std::vector<Sorlista>& listak, Sorlista& kozos) {
 
 void Csoportosit(const std::vector<Oszlop>& oszlopok, const Sorlista& sorok,
                  std::vector<Sorlista>& csoportok) {
-  std::map<std::vector<Kod>, size_t> csoportja;
-  std::vector<Kod> kulcs;
-  for (uint32_t r : sorok) {
-    kulcs.clear();
-    for (const Oszlop& o : oszlopok) kulcs.push_back(o[r]);
-    auto [it, uj] = csoportja.try_emplace(kulcs, csoportok.size());
-    if (uj) csoportok.emplace_back();
-    csoportok[it->second].push_back(r);
+  // Positions into `sorok`, sorted by symbol tuple; equal tuples keep their
+  // given order.
+  std::vector<uint32_t> rend(sorok.size());
+  for (uint32_t i = 0; i < rend.size(); ++i) rend[i] = i;
+  auto kisebb = [&](uint32_t i, uint32_t j) {
+    for (const Oszlop& o : oszlopok) {
+      if (o[sorok[i]] != o[sorok[j]]) return o[sorok[i]] < o[sorok[j]];
+    }
+    return false;
+  };
+  std::stable_sort(rend.begin(), rend.end(), kisebb);
+  // Runs of equal tuples, ordered by the position of their first row.
+  std::vector<std::pair<uint32_t, uint32_t>> futamok;  // (from, to) in rend
+  for (uint32_t i = 0; i < rend.size();) {
+    uint32_t j = i + 1;
+    while (j < rend.size() && !kisebb(rend[i], rend[j])) ++j;
+    futamok.emplace_back(i, j);
+    i = j;
+  }
+  std::sort(futamok.begin(), futamok.end(), [&](const auto& a, const auto& b) {
+    return rend[a.first] < rend[b.first];
+  });
+  for (const auto& [tol, ig] : futamok) {
+    csoportok.emplace_back();
+    for (uint32_t i = tol; i < ig; ++i)
+      csoportok.back().push_back(sorok[rend[i]]);
   }
 }
 
