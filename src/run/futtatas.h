@@ -7,8 +7,13 @@
 
 #include "input/elemzo.h"
 
-// The input file, read and checked in full.
+// The input file, read and checked in full. Its lines and names point into
+// `tartalom`, so it is neither copied nor moved.
 struct Beolvasott {
+  Beolvasott() = default;
+  Beolvasott(const Beolvasott&) = delete;
+  Beolvasott& operator=(const Beolvasott&) = delete;
+
   std::string tartalom;
   std::vector<std::string_view> sorok;  // point into tartalom
   Bemenet bemenet;

@@ -25,12 +25,15 @@ class Lancolas {
         figyelo_(figyelo),
         kepviselok_(fuggesek, tabla) {
     Bal_oldalak_indexe();
+    A_sorok_indexe();
   }
 
   bool Fut() {
-    const std::vector<Sorlista> elso = Elso_sorok();
+    Sorlista elso;
     for (uint32_t d = 0; d < fuggesek_.size() && !Kesz(); ++d) {
-      for (uint32_t r : elso[d]) {
+      elso.clear();
+      Elso_sorok(d, elso);
+      for (uint32_t r : elso) {
         Alkalmaz(d, r);
         Teendok();
         if (Kesz()) break;
@@ -59,31 +62,32 @@ class Lancolas {
     }
   }
 
-  // For each dependency, the rows holding every left-hand attribute. At the
-  // start b-symbols are not shared, so no other row can agree with another.
-  std::vector<Sorlista> Elso_sorok() const {
+  // For each column, the rows that start out holding its attribute.
+  void A_sorok_indexe() {
     const uint32_t C = tabla_.oszlopok;
-    std::vector<uint32_t> eleje(C + 1, 0);  // column p's a-rows from eleje[p]
-    for (uint32_t p = 0; p < C; ++p)
-      eleje[p + 1] = eleje[p] + tabla_.a_meret[p];
-    Sorlista a_sorok(eleje[C]);
-    std::vector<uint32_t> hely(eleje.begin(), eleje.end() - 1);
+    a_eleje_.assign(C + 1, 0);
+    for (uint32_t p = 0; p < C; ++p) {
+      a_eleje_[p + 1] = a_eleje_[p] + tabla_.a_meret[p];
+    }
+    a_sorok_.resize(a_eleje_[C]);
+    std::vector<uint32_t> hely(a_eleje_.begin(), a_eleje_.end() - 1);
     for (uint32_t r = 0; r < tabla_.sorok; ++r) {
       for (uint32_t p = 0; p < C; ++p) {
-        if (tabla_.Cella(r, p) == kA) a_sorok[hely[p]++] = r;
+        if (tabla_.Cella(r, p) == kA) a_sorok_[hely[p]++] = r;
       }
     }
-    std::vector<Sorlista> elso(fuggesek_.size());
-    std::vector<Sorlista> listak;
-    for (uint32_t d = 0; d < fuggesek_.size(); ++d) {
-      listak.clear();
-      for (uint32_t p : fuggesek_[d].bal) {
-        listak.emplace_back(a_sorok.begin() + eleje[p],
-                            a_sorok.begin() + eleje[p + 1]);
-      }
-      Multi_Van_e_egyezo(listak, elso[d]);
+  }
+
+  // The rows that start out holding every left-hand attribute of d. At the
+  // start b-symbols are not shared, so no other row can agree with another;
+  // rows that come to agree later are looked at when their symbols change.
+  void Elso_sorok(uint32_t d, Sorlista& sorok) {
+    listak_.clear();
+    for (uint32_t p : fuggesek_[d].bal) {
+      listak_.emplace_back(a_sorok_.begin() + a_eleje_[p],
+                           a_sorok_.begin() + a_eleje_[p + 1]);
     }
-    return elso;
+    Multi_Van_e_egyezo(listak_, sorok);
   }
 
   // A row whose symbol nobody shares in some left-hand column agrees with
@@ -133,6 +137,9 @@ class Lancolas {
   Kepviselok kepviselok_;
   std::vector<uint32_t> hasznalok_eleje_;  // column p's readers from here
   std::vector<uint32_t> hasznalok_;
+  std::vector<uint32_t> a_eleje_;  // column p's first a-rows from here
+  Sorlista a_sorok_;
+  std::vector<Sorlista> listak_;
   std::vector<std::pair<uint32_t, uint32_t>> teendo_;  // (row, column)
   Sorlista par_;
   Sorlista valtozott_;
