@@ -18,6 +18,17 @@ struct Elemzett {
   bool ok = false;
 };
 
+// Name lists as strings, for comparing with the expected rows of a table.
+inline std::vector<std::string> Szovegek(const Nevlista& lista) {
+  return std::vector<std::string>(lista.begin(), lista.end());
+}
+inline std::vector<std::vector<std::string>> Szovegek(
+    const std::vector<Nevlista>& listak) {
+  std::vector<std::vector<std::string>> ki;
+  for (const Nevlista& l : listak) ki.push_back(Szovegek(l));
+  return ki;
+}
+
 inline std::unique_ptr<Elemzett> Elemez_szoveg(const std::string& szoveg) {
   auto e = std::make_unique<Elemzett>();
   e->szoveg = szoveg;

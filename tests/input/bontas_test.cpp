@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "seged.h"
+
 namespace {
 
 using Szavak = std::vector<std::string>;
-
-Szavak Szovegek(const Nevlista& lista) {
-  return Szavak(lista.begin(), lista.end());
-}
 
 TEST(KomponensBont, SplitsAtCommasWithItsQuirks) {
   const struct {

@@ -12,12 +12,6 @@ namespace {
 using Szavak = std::vector<std::string>;
 using Listak = std::vector<Szavak>;
 
-Listak Szovegek(const std::vector<Nevlista>& listak) {
-  Listak ki;
-  for (const auto& l : listak) ki.emplace_back(l.begin(), l.end());
-  return ki;
-}
-
 TEST(Elemez, ReadsBothSections) {
   const struct {
     std::string szoveg;
@@ -53,9 +47,7 @@ TEST(Elemez, ReadsBothSections) {
     auto ez = Elemez_szoveg(e.szoveg);
     ASSERT_TRUE(ez->ok) << e.szoveg << ": " << ez->hiba;
     EXPECT_EQ(Szovegek(ez->be.Felbontas), e.felbontas) << e.szoveg;
-    EXPECT_EQ(Szavak(ez->be.Attributumok.begin(), ez->be.Attributumok.end()),
-              e.attributumok)
-        << e.szoveg;
+    EXPECT_EQ(Szovegek(ez->be.Attributumok), e.attributumok) << e.szoveg;
     EXPECT_EQ(Szovegek(ez->be.Fuggesek.Bal), e.bal) << e.szoveg;
     EXPECT_EQ(Szovegek(ez->be.Fuggesek.Jobb), e.jobb) << e.szoveg;
   }
