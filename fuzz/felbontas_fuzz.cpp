@@ -6,10 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "explain/ellenpelda.h"
 #include "input/elemzo.h"
 #include "run/futtatas.h"
 #include "run/sorok.h"
+#include "tableau/lancolas.h"
 #include "tableau/referencia.h"
+#include "tableau/tabla.h"
 
 namespace {
 
@@ -76,5 +79,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
   }
   const bool vesztesegmentes = Vesztesegmentes_e(be);
   if (Kicsi(be)) Ellenoriz(vesztesegmentes == Referencia_vesztesegmentes(be));
+  // A lossy chase ends at its fixpoint: the final tableau satisfies every
+  // dependency.
+  if (!vesztesegmentes) {
+    Tabla tabla;
+    Felepit(be.Attributumok, be.Felbontas, tabla);
+    const std::vector<Fugges> fuggesek =
+        Oszlopokra(be.Attributumok, be.Fuggesek);
+    Ellenoriz(!Lancol(fuggesek, tabla));
+    std::string hiba;
+    Ellenoriz(Ellenpelda_e(tabla, fuggesek, hiba));
+  }
   return 0;
 }

@@ -1,7 +1,7 @@
 #include "tableau/kepviselok.h"
 
 Kepviselok::Kepviselok(const std::vector<Fugges>& fuggesek, const Tabla& tabla)
-    : fuggesek_(fuggesek), tabla_(tabla), helyek_(1024, {0, kUres}) {}
+    : fuggesek_(fuggesek), tabla_(tabla), helyek_(1024, {0, 0, kUres}) {}
 
 uint64_t Kepviselok::Hasit(uint32_t d, uint32_t r) const {
   uint64_t h = (uint64_t{d} + 1) * 0x9e3779b97f4a7c15ULL;
@@ -20,27 +20,41 @@ bool Kepviselok::Egyezik(uint32_t d, uint32_t s, uint32_t r) const {
 }
 
 uint32_t Kepviselok::Keres(uint32_t d, uint32_t r) {
+  const uint64_t h = Hasit(d, r);
   const size_t maszk = helyek_.size() - 1;
-  for (size_t i = Hasit(d, r) & maszk;; i = (i + 1) & maszk) {
+  bool sajat = false;  // r's own entry answers for its current symbols
+  for (size_t i = h & maszk;; i = (i + 1) & maszk) {
     Bejegyzes& b = helyek_[i];
     if (b.sor == kUres) {
-      b = {d, r};
-      if (2 * ++db_ > helyek_.size()) Novel();
+      if (sajat) return r;
+      b = {h, d, r};
+      if (2 * ++db_ > helyek_.size()) Atrendez();
       return r;
     }
-    if (b.fugges == d && Egyezik(d, b.sor, r)) return b.sor;
+    if (b.hasito != h || b.fugges != d || !Egyezik(d, b.sor, r)) continue;
+    if (b.sor != r) return b.sor;
+    sajat = true;
   }
 }
 
-// Doubles the table, placing each entry by its row's current symbols.
-void Kepviselok::Novel() {
-  std::vector<Bejegyzes> regi(2 * helyek_.size(), {0, kUres});
+// Rebuilds the table without the entries whose rows have moved on, doubling
+// it when the live ones fill more than a quarter.
+void Kepviselok::Atrendez() {
+  std::vector<Bejegyzes> regi;
   regi.swap(helyek_);
+  size_t elo = 0;
+  for (Bejegyzes& b : regi) {
+    if (b.sor != kUres && b.hasito != Hasit(b.fugges, b.sor)) b.sor = kUres;
+    elo += b.sor != kUres;
+  }
+  helyek_.assign(4 * elo > regi.size() ? 2 * regi.size() : regi.size(),
+                 {0, 0, kUres});
   const size_t maszk = helyek_.size() - 1;
   for (const Bejegyzes& b : regi) {
     if (b.sor == kUres) continue;
-    size_t i = Hasit(b.fugges, b.sor) & maszk;
+    size_t i = b.hasito & maszk;
     while (helyek_[i].sor != kUres) i = (i + 1) & maszk;
     helyek_[i] = b;
   }
+  db_ = elo;
 }

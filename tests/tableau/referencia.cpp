@@ -29,20 +29,24 @@ bool Referencia_vesztesegmentes(const Bemenet& be) {
     t.push_back(sor);
   }
 
+  std::vector<std::vector<size_t>> bal, jobb;
+  for (size_t d = 0; d < be.Fuggesek.Bal.size(); ++d) {
+    bal.emplace_back();
+    for (Nev x : be.Fuggesek.Bal[d]) bal.back().push_back(Oszlopa(attr, x));
+    jobb.emplace_back();
+    for (Nev y : be.Fuggesek.Jobb[d]) jobb.back().push_back(Oszlopa(attr, y));
+  }
+
   bool valtozott = true;
   while (valtozott) {
     valtozott = false;
-    for (size_t d = 0; d < be.Fuggesek.Bal.size(); ++d) {
+    for (size_t d = 0; d < bal.size(); ++d) {
       for (size_t i = 0; i < t.size(); ++i) {
         for (size_t j = 0; j < t.size(); ++j) {
           bool egyezik = i != j;
-          for (Nev x : be.Fuggesek.Bal[d]) {
-            const size_t p = Oszlopa(attr, x);
-            egyezik = egyezik && t[i][p] == t[j][p];
-          }
+          for (size_t p : bal[d]) egyezik = egyezik && t[i][p] == t[j][p];
           if (!egyezik) continue;
-          for (Nev y : be.Fuggesek.Jobb[d]) {
-            const size_t p = Oszlopa(attr, y);
+          for (size_t p : jobb[d]) {
             const std::string u = t[i][p], v = t[j][p];
             if (u == v) continue;
             const std::string uj = v[0] == 'a' ? v : u;

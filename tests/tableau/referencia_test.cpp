@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
+#include "explain/ellenpelda.h"
 #include "run/futtatas.h"
 #include "seged.h"
 #include "tableau/lancolas.h"
@@ -25,15 +27,31 @@ class Naplo : public Lancolas_Figyelo {
   std::vector<struct Lepes> lepesek;
 };
 
-// Watching the chase changes nothing, and its steps, replayed on the initial
-// tableau, give the final one.
-void Lepesek_ellenorzese(const Bemenet& be, bool vesztesegmentes) {
+// The fast chase against the naive one, when `referenciaval`, and two checks
+// that need no reference: its steps, replayed on the initial tableau, give
+// the final one; and a lossy final tableau satisfies every dependency (the
+// chase reached its fixpoint).
+void Ellenoriz(const std::string& szoveg, bool& vesztesegmentes,
+               bool referenciaval = true) {
+  auto ez = Elemez_szoveg(szoveg);
+  ASSERT_TRUE(ez->ok) << ez->hiba;
+  const Bemenet& be = ez->be;
+  const bool vart = Vesztesegmentes_e(be);
+  vesztesegmentes = vart;
+  if (referenciaval) {
+    ASSERT_EQ(vart, Referencia_vesztesegmentes(be));
+  }
+
   const auto fuggesek = Oszlopokra(be.Attributumok, be.Fuggesek);
   Tabla kezdo;
   Felepit(be.Attributumok, be.Felbontas, kezdo);
   Tabla t = kezdo;
   Naplo naplo;
-  ASSERT_EQ(Lancol(fuggesek, t, &naplo), vesztesegmentes);
+  ASSERT_EQ(Lancol(fuggesek, t, &naplo), vart);
+  if (!vart) {
+    std::string hiba;
+    ASSERT_TRUE(Ellenpelda_e(t, fuggesek, hiba)) << hiba;
+  }
   for (const auto& l : naplo.lepesek) {
     ASSERT_NE(l.regi, l.uj);
     for (uint32_t r = 0; r < kezdo.sorok; ++r) {
@@ -48,64 +66,189 @@ void Lepesek_ellenorzese(const Bemenet& be, bool vesztesegmentes) {
   }
 }
 
-struct Meretek {
-  int nevek, komponensek, komponens_hossz, fuggesek, bal_hossz;
+// An input as attribute numbers, so that it can be varied and written out
+// under any names.
+struct Bontas {
+  std::vector<std::vector<int>> komponensek;
+  struct Fugg {
+    std::vector<int> bal, jobb;
+  };
+  std::vector<Fugg> fuggesek;
 };
 
-// A random input over up to `m.nevek` of the names A, B, ...: components,
-// then dependencies.
-std::string Veletlen_bemenet(std::mt19937& gen, const Meretek& m) {
+std::string Nev(int a) {
+  std::string s(1, static_cast<char>('A' + a % 26));
+  if (a >= 26) s += std::to_string(a / 26);
+  return s;
+}
+
+std::string Lista(const std::vector<int>& attr) {
+  std::string s;
+  for (int a : attr) s += (s.empty() ? "" : ",") + Nev(a);
+  return s;
+}
+
+std::string Szoveg(const Bontas& b, size_t fuggesek) {
+  std::string s;
+  for (const auto& k : b.komponensek) s += Lista(k) + "\n";
+  s += "\n";
+  for (size_t d = 0; d < fuggesek; ++d) {
+    s += Lista(b.fuggesek[d].bal) + "->" + Lista(b.fuggesek[d].jobb) + "\n";
+  }
+  return s;
+}
+
+struct Meretek {
+  int nevek, komponensek, komponens_hossz, fuggesek, bal_hossz, jobb_hossz;
+  bool kozepes = false;  // at least half as many names, rows and dependencies
+};
+
+// A random input over up to `m.nevek` names. Every name a dependency uses
+// occurs in some component, so the input always parses.
+Bontas Veletlen(std::mt19937& gen, const Meretek& m) {
   auto szam = [&gen](int tol, int ig) {
     return std::uniform_int_distribution<int>(tol, ig)(gen);
   };
-  const int nevek = szam(1, m.nevek);
+  auto legfeljebb = [&](int ig) { return szam(m.kozepes ? ig / 2 : 1, ig); };
+  const int nevek = legfeljebb(m.nevek);
   auto oldal = [&](int db) {
-    std::string s;
-    for (int i = 0; i < db; ++i) {
-      if (i > 0) s += ",";
-      s += static_cast<char>('A' + szam(0, nevek - 1));
-    }
-    return s;
+    std::vector<int> v;
+    for (int i = 0; i < db; ++i) v.push_back(szam(0, nevek - 1));
+    return v;
   };
-  std::string szoveg;
-  const int komponensek = szam(1, m.komponensek);
+  Bontas b;
+  const int komponensek = legfeljebb(m.komponensek);
   for (int i = 0; i < komponensek; ++i) {
-    szoveg += oldal(szam(1, m.komponens_hossz)) + "\n";
+    b.komponensek.push_back(oldal(szam(1, m.komponens_hossz)));
   }
-  szoveg += "\n";
-  const int fuggesek = szam(0, m.fuggesek);
+  std::vector<bool> van(nevek);
+  for (const auto& k : b.komponensek) {
+    for (int a : k) van[a] = true;
+  }
+  auto ismert = [&](std::vector<int> v) {
+    for (int& a : v) {
+      while (!van[a]) a = (a + 1) % nevek;
+    }
+    return v;
+  };
+  const int fuggesek = m.kozepes ? legfeljebb(m.fuggesek) : szam(0, m.fuggesek);
   for (int i = 0; i < fuggesek; ++i) {
-    szoveg += oldal(szam(1, m.bal_hossz)) + "->" + oldal(szam(1, 2)) + "\n";
+    b.fuggesek.push_back({ismert(oldal(szam(1, m.bal_hossz))),
+                          ismert(oldal(szam(1, m.jobb_hossz)))});
   }
-  return szoveg;
+  return b;
 }
 
 TEST(Referencia, ChaseAgreesWithTheNaiveChaseOnRandomInputs) {
   const struct {
     Meretek meretek;
     int db;
+    int referenciaval;  // every how many-th input is also chased naively
   } esetek[] = {
-      {{5, 6, 3, 6, 2}, 5000},
+      {{5, 6, 3, 6, 2, 2}, 5000, 1},
       // Many rows and long left sides: groups merge into large ones and the
       // table of agreeing rows has to grow.
-      {{12, 40, 4, 40, 3}, 60},
+      {{12, 40, 4, 40, 3, 2}, 60, 1},
+      // Medium inputs: many rows share left-hand symbols, and hundreds of
+      // dependencies relabel rows that the table of agreeing rows holds
+      // already, across its growth. A missed merge shows here as a lossy
+      // tableau that breaks a dependency.
+      {{120, 150, 12, 400, 2, 1, true}, 300, 20},
+      {{150, 280, 15, 400, 2, 2, true}, 60, 30},
   };
   std::mt19937 gen(20261216);
   for (const auto& e : esetek) {
-    int vesztesegmentes = 0, elemzett = 0;
+    int vesztesegmentes = 0;
     for (int i = 0; i < e.db; ++i) {
-      auto ez = Elemez_szoveg(Veletlen_bemenet(gen, e.meretek));
-      if (!ez->ok) continue;  // a dependency name no component holds
-      const bool vart = Referencia_vesztesegmentes(ez->be);
-      vesztesegmentes += vart;
-      ++elemzett;
-      ASSERT_EQ(Vesztesegmentes_e(ez->be), vart) << ez->szoveg;
-      Lepesek_ellenorzese(ez->be, vart);
-      if (HasFatalFailure()) FAIL() << ez->szoveg;
+      const Bontas b = Veletlen(gen, e.meretek);
+      const std::string szoveg = Szoveg(b, b.fuggesek.size());
+      bool vm = false;
+      Ellenoriz(szoveg, vm, i % e.referenciaval == 0);
+      if (HasFatalFailure()) FAIL() << szoveg;
+      vesztesegmentes += vm;
     }
     // Both verdicts must occur often, or the comparison says little.
-    EXPECT_GT(vesztesegmentes, elemzett / 10) << e.meretek.komponensek;
-    EXPECT_LT(vesztesegmentes, elemzett * 9 / 10) << e.meretek.komponensek;
+    EXPECT_GT(vesztesegmentes, e.db / 10) << e.meretek.komponensek;
+    EXPECT_LT(vesztesegmentes, e.db * 9 / 10) << e.meretek.komponensek;
+  }
+}
+
+// The same input in other forms that must get the same verdict: shuffled
+// components, dependencies and sides; each right side split into one
+// dependency per name; every name renamed, which reorders the columns.
+std::vector<Bontas> Valtozatok(const Bontas& b, std::mt19937& gen) {
+  std::vector<Bontas> ki = {b};
+  Bontas kevert = b;
+  std::shuffle(kevert.komponensek.begin(), kevert.komponensek.end(), gen);
+  std::shuffle(kevert.fuggesek.begin(), kevert.fuggesek.end(), gen);
+  for (auto& f : kevert.fuggesek) {
+    std::shuffle(f.bal.begin(), f.bal.end(), gen);
+    std::shuffle(f.jobb.begin(), f.jobb.end(), gen);
+  }
+  ki.push_back(kevert);
+  Bontas szetvalasztott = b;
+  szetvalasztott.fuggesek.clear();
+  for (const auto& f : b.fuggesek) {
+    for (int y : f.jobb) szetvalasztott.fuggesek.push_back({f.bal, {y}});
+  }
+  ki.push_back(szetvalasztott);
+  Bontas atnevezett = b;
+  std::vector<int> uj(1000);
+  for (int i = 0; i < 1000; ++i) uj[i] = i;
+  std::shuffle(uj.begin(), uj.end(), gen);
+  for (auto& k : atnevezett.komponensek) {
+    for (int& a : k) a = uj[a];
+  }
+  for (auto& f : atnevezett.fuggesek) {
+    for (int& a : f.bal) a = uj[a];
+    for (int& a : f.jobb) a = uj[a];
+  }
+  ki.push_back(atnevezett);
+  return ki;
+}
+
+// Adds dependencies one at a time until the verdict turns lossless, and
+// checks the last lossy and the first lossless input, in every form. Near
+// that boundary a single missed merge changes the verdict.
+TEST(Referencia, ChaseAgreesAtTheBoundaryOfLosslessness) {
+  const struct {
+    Meretek meretek;
+    int db;
+  } esetek[] = {
+      {{8, 8, 3, 30, 2, 1}, 300},
+      {{40, 40, 25, 300, 4, 2}, 60},
+      {{120, 150, 12, 400, 2, 1, true}, 12},
+  };
+  std::mt19937 gen(1216);
+  for (const auto& e : esetek) {
+    int hatarok = 0;
+    for (int i = 0; i < e.db; ++i) {
+      Bontas b = Veletlen(gen, e.meretek);
+      const auto vm = [&](size_t n) {
+        auto ez = Elemez_szoveg(Szoveg(b, n));
+        return Vesztesegmentes_e(ez->be);
+      };
+      if (vm(0) || !vm(b.fuggesek.size())) continue;
+      // The verdict only turns one way as dependencies are added.
+      size_t vesztes = 0, jo = b.fuggesek.size();
+      while (jo - vesztes > 1) {
+        const size_t kozep = (vesztes + jo) / 2;
+        (vm(kozep) ? jo : vesztes) = kozep;
+      }
+      ++hatarok;
+      for (size_t n : {vesztes, jo}) {
+        Bontas elotag = b;
+        elotag.fuggesek.resize(n);
+        for (const Bontas& v : Valtozatok(elotag, gen)) {
+          const std::string szoveg = Szoveg(v, v.fuggesek.size());
+          bool kapott = false;
+          Ellenoriz(szoveg, kapott);
+          if (HasFatalFailure()) FAIL() << szoveg;
+          ASSERT_EQ(kapott, n == jo) << szoveg;
+        }
+      }
+    }
+    EXPECT_GT(hatarok, e.db / 8) << e.meretek.komponensek;
   }
 }
 
