@@ -43,6 +43,33 @@ def wide(components, attributes, dependencies, seed=1, with_deps=True,
             attributes + (1 if lossy else 0))
 
 
+def popular_column(n):
+    # n one-attribute rows A, a row B and n copies of A->B.
+    return "A\n" * n + "B\n\n" + "A->B\n" * n, n + 1, 2
+
+
+def popular_with_rare(n, pairs=500, bs=100):
+    # n distinct dependencies A,Xi->B(i mod bs). Every row holds A; the Xi are
+    # spread over `pairs` pairs of rows, so each Xi is held by two rows.
+    per = n // pairs
+    rows = []
+    for k in range(2 * pairs):
+        j = k % pairs
+        rows.append(",".join(["A"] + ["X%d" % i for i in
+                                      range(j * per, (j + 1) * per)]))
+    rows[0] += "," + ",".join("B%d" % i for i in range(bs))
+    deps = ["A,X%d->B%d" % (i, i % bs) for i in range(n)]
+    return ("\n".join(rows) + "\n\n" + "\n".join(deps) + "\n", len(rows),
+            1 + n + bs)
+
+
+def popular_real_work(n):
+    # n rows holding A, n dependencies A->Bi, every Bi in one more row: each
+    # dependency equates a whole column.
+    return ("A\n" * n + ",".join("B%d" % i for i in range(n)) + "\n\n" +
+            "".join("A->B%d\n" % i for i in range(n)), n + 1, n + 1)
+
+
 CLASSROOM = ("A,B,C\nB,D\nC,D,E\nA,E\n\nA->B\nB->D\nC,D->E\nE->A\n", 4, 5)
 
 
@@ -74,6 +101,9 @@ def main():
         ("wide 1000x1000, 20000 deps", wide(1000, 1000, 20000)),
         ("wide 1000x1000, no deps", wide(1000, 1000, 20000, with_deps=False)),
         ("wide lossy, to the fixpoint", wide(1000, 1000, 20000, lossy=True)),
+        ("popular column n=20000", popular_column(20000)),
+        ("popular A, rare Xi, 20000", popular_with_rare(20000)),
+        ("popular A, 2000 A->Bi", popular_real_work(2000)),
         ("classroom", CLASSROOM),
     ]
     results = {}
@@ -94,6 +124,8 @@ def main():
     print("time(chain 2000) / time(chain 1000) = %.2f   (target <= 5)" % (t2 / t1))
     print("peak(chain 2000) = %.1f MB, budget 16 B/cell + 8 MB = %.1f MB" %
           (peak2 / 1e6, (16 * cells2 + 8e6) / 1e6))
+    print("popular column n=20000: %.4f s   (target < 0.2)" %
+          results["popular column n=20000"][0])
     print("wide with deps / without = %.2f" %
           (results["wide 1000x1000, 20000 deps"][0] /
            results["wide 1000x1000, no deps"][0]))

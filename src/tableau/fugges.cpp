@@ -1,5 +1,6 @@
 #include "tableau/fugges.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace {
@@ -25,4 +26,47 @@ std::vector<Fugges> Oszlopokra(const Nevlista& attributumok,
     ki[d].jobb = Oszlopai(fuggesek.Jobb[d], attributumok);
   }
   return ki;
+}
+
+void Osszevon(const std::vector<Fugges>& fuggesek,
+              std::vector<Fugges>& osszevont,
+              std::vector<std::vector<uint32_t>>& forras) {
+  // Each dependency's left side as a sorted set; the dependencies ordered by
+  // it, equal sets in input order.
+  std::vector<std::vector<uint32_t>> halmaz(fuggesek.size());
+  std::vector<uint32_t> rend(fuggesek.size());
+  for (uint32_t d = 0; d < fuggesek.size(); ++d) {
+    halmaz[d] = fuggesek[d].bal;
+    std::sort(halmaz[d].begin(), halmaz[d].end());
+    rend[d] = d;
+  }
+  std::stable_sort(rend.begin(), rend.end(), [&](uint32_t a, uint32_t b) {
+    return halmaz[a] < halmaz[b];
+  });
+  // The merged dependency each input one joins, numbered by first
+  // appearance.
+  constexpr uint32_t kNincs = UINT32_MAX;
+  std::vector<uint32_t> hova(fuggesek.size(), kNincs);
+  for (size_t i = 0; i < rend.size();) {
+    size_t j = i + 1;
+    while (j < rend.size() && halmaz[rend[j]] == halmaz[rend[i]]) ++j;
+    for (size_t k = i; k < j; ++k) hova[rend[k]] = rend[i];
+    i = j;
+  }
+  std::vector<uint32_t> szam(fuggesek.size(), kNincs);
+  std::unordered_set<uint64_t> volt;  // (merged dependency, column)
+  for (uint32_t d = 0; d < fuggesek.size(); ++d) {
+    const uint32_t elso = hova[d];
+    if (szam[elso] == kNincs) {
+      szam[elso] = osszevont.size();
+      osszevont.push_back({fuggesek[d].bal, {}});
+      forras.emplace_back();
+    }
+    const uint32_t i = szam[elso];
+    for (uint32_t y : fuggesek[d].jobb) {
+      if (!volt.insert(uint64_t{i} << 32 | y).second) continue;
+      osszevont[i].jobb.push_back(y);
+      forras[i].push_back(d);
+    }
+  }
 }

@@ -16,4 +16,12 @@ struct Fugges {
 std::vector<Fugges> Oszlopokra(const Nevlista& attributumok,
                                const Funkc_Fugg& fuggesek);
 
+// Dependencies with the same left-hand side, as a set of columns, made one:
+// the first one's left side and the union of their right sides, in order of
+// first appearance, in order of each side's first dependency. `forras[i][j]`
+// is the dependency that first yields column `osszevont[i].jobb[j]`.
+void Osszevon(const std::vector<Fugges>& fuggesek,
+              std::vector<Fugges>& osszevont,
+              std::vector<std::vector<uint32_t>>& forras);
+
 #endif  // FELBONTAS_TABLEAU_FUGGES_H_

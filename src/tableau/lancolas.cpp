@@ -20,10 +20,8 @@ class Lancolas {
  public:
   Lancolas(const std::vector<Fugges>& fuggesek, Tabla& tabla,
            Lancolas_Figyelo* figyelo)
-      : fuggesek_(fuggesek),
-        tabla_(tabla),
-        figyelo_(figyelo),
-        kepviselok_(fuggesek, tabla) {
+      : tabla_(tabla), figyelo_(figyelo), kepviselok_(fuggesek_, tabla) {
+    Osszevon(fuggesek, fuggesek_, forras_);
     Bal_oldalak_indexe();
     A_sorok_indexe();
   }
@@ -78,16 +76,25 @@ class Lancolas {
     }
   }
 
-  // The rows that start out holding every left-hand attribute of d. At the
-  // start b-symbols are not shared, so no other row can agree with another;
-  // rows that come to agree later are looked at when their symbols change.
-  void Elso_sorok(uint32_t d, Sorlista& sorok) {
-    listak_.clear();
-    for (uint32_t p : fuggesek_[d].bal) {
-      listak_.emplace_back(a_sorok_.begin() + a_eleje_[p],
-                           a_sorok_.begin() + a_eleje_[p + 1]);
+  // The rows that start out holding every left-hand attribute of d, taken
+  // from the left-hand column with the fewest such rows. At the start
+  // b-symbols are not shared, so no other row can agree with another; rows
+  // that come to agree later are looked at when their symbols change. (A row
+  // that has gained an a-symbol since the start is taken too; looking at it
+  // again does no harm.)
+  void Elso_sorok(uint32_t d, Sorlista& sorok) const {
+    const std::vector<uint32_t>& bal = fuggesek_[d].bal;
+    if (bal.empty()) return;
+    uint32_t p = bal[0];
+    for (uint32_t q : bal) {
+      if (a_eleje_[q + 1] - a_eleje_[q] < a_eleje_[p + 1] - a_eleje_[p]) p = q;
     }
-    Multi_Van_e_egyezo(listak_, sorok);
+    for (uint32_t i = a_eleje_[p]; i < a_eleje_[p + 1]; ++i) {
+      const uint32_t r = a_sorok_[i];
+      bool mind = true;
+      for (uint32_t q : bal) mind = mind && tabla_.Cella(r, q) == kA;
+      if (mind) sorok.push_back(r);
+    }
   }
 
   // A row whose symbol nobody shares in some left-hand column agrees with
@@ -104,7 +111,8 @@ class Lancolas {
     if (!Megosztott(r, f)) return;
     const uint32_t s = kepviselok_.Keres(d, r);
     if (s == r) return;
-    for (uint32_t y : f.jobb) {
+    for (size_t j = 0; j < f.jobb.size(); ++j) {
+      const uint32_t y = f.jobb[j];
       const Kod ks = tabla_.Cella(s, y);
       const Kod kr = tabla_.Cella(r, y);
       if (ks == kr) continue;
@@ -114,7 +122,7 @@ class Lancolas {
       valtozott_.clear();
       if (figyelo_ != nullptr) {
         const Kod uj = tabla_.Cella(r, y);
-        figyelo_->Lepes(d, s, r, y, uj == ks ? kr : ks, uj);
+        figyelo_->Lepes(forras_[d][j], s, r, y, uj == ks ? kr : ks, uj);
       }
     }
   }
@@ -131,7 +139,8 @@ class Lancolas {
     }
   }
 
-  const std::vector<Fugges>& fuggesek_;
+  std::vector<Fugges> fuggesek_;               // one for each left-hand side
+  std::vector<std::vector<uint32_t>> forras_;  // see Osszevon
   Tabla& tabla_;
   Lancolas_Figyelo* figyelo_;
   Kepviselok kepviselok_;
@@ -139,7 +148,6 @@ class Lancolas {
   std::vector<uint32_t> hasznalok_;
   std::vector<uint32_t> a_eleje_;  // column p's first a-rows from here
   Sorlista a_sorok_;
-  std::vector<Sorlista> listak_;
   std::vector<std::pair<uint32_t, uint32_t>> teendo_;  // (row, column)
   Sorlista par_;
   Sorlista valtozott_;

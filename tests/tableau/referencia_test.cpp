@@ -13,18 +13,37 @@
 
 namespace {
 
-// Records the chase's steps.
+// Records the chase's steps, and checks each as it is taken: the dependency
+// it names yields the column, and the two rows agree on its left side.
 class Naplo : public Lancolas_Figyelo {
  public:
+  Naplo(const std::vector<Fugges>& fuggesek, const Tabla& tabla)
+      : fuggesek_(fuggesek), tabla_(tabla) {}
   struct Lepes {
     uint32_t oszlop;
     Kod regi, uj;
   };
-  void Lepes(uint32_t, uint32_t, uint32_t, uint32_t oszlop, Kod regi,
-             Kod uj) override {
+  void Lepes(uint32_t fugges, uint32_t elso, uint32_t masik, uint32_t oszlop,
+             Kod regi, Kod uj) override {
     lepesek.push_back({oszlop, regi, uj});
+    const Fugges& f = fuggesek_.at(fugges);
+    if (std::find(f.jobb.begin(), f.jobb.end(), oszlop) == f.jobb.end()) {
+      hiba = "dependency " + std::to_string(fugges) +
+             " does not yield column " + std::to_string(oszlop);
+    }
+    for (uint32_t p : f.bal) {
+      if (tabla_.Cella(elso, p) != tabla_.Cella(masik, p)) {
+        hiba = "rows " + std::to_string(elso) + ", " + std::to_string(masik) +
+               " differ in column " + std::to_string(p);
+      }
+    }
   }
   std::vector<struct Lepes> lepesek;
+  std::string hiba;  // the last step at fault
+
+ private:
+  const std::vector<Fugges>& fuggesek_;
+  const Tabla& tabla_;
 };
 
 // The fast chase against the naive one, when `referenciaval`, and two checks
@@ -46,8 +65,9 @@ void Ellenoriz(const std::string& szoveg, bool& vesztesegmentes,
   Tabla kezdo;
   Felepit(be.Attributumok, be.Felbontas, kezdo);
   Tabla t = kezdo;
-  Naplo naplo;
+  Naplo naplo(fuggesek, t);
   ASSERT_EQ(Lancol(fuggesek, t, &naplo), vart);
+  ASSERT_EQ(naplo.hiba, "");
   if (!vart) {
     std::string hiba;
     ASSERT_TRUE(Ellenpelda_e(t, fuggesek, hiba)) << hiba;
