@@ -15,39 +15,19 @@ CASES_DIR/magyaraz go with NAME.report (the exact report on stdout) or
 NAME.err, and every verdict fixture's report must state felbontas's verdict.
 """
 import os
-import shlex
-import subprocess
 import sys
 import tempfile
 
+from e2e_seged import VERDICT_LOSSLESS, check, finish, read, write
+import e2e_seged
+
 FELBONTAS = os.path.abspath(sys.argv[1])
 MAGYARAZ = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
-WRAPPER = shlex.split(os.environ.get("FELBONTAS_WRAPPER", ""))
 CASES = os.path.abspath(sys.argv[2])
-VERDICT_LOSSLESS = b"vesztes\xe9gmentes\n"
-failures = []
 
 
 def run(args, cwd=None, binary=None):
-    p = subprocess.run(WRAPPER + [binary or FELBONTAS] + args,
-                       capture_output=True, cwd=cwd, timeout=300)
-    return p.returncode, p.stdout, p.stderr.decode("latin-1")
-
-
-def check(label, got, want):
-    if got != want:
-        failures.append("%s:\n  got  %r\n  want %r" % (label, got[:300] if
-                        isinstance(got, (bytes, str)) else got, want))
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
-def write(path, data):
-    with open(path, "wb") as f:
-        f.write(data)
+    return e2e_seged.run(binary or FELBONTAS, args, cwd=cwd)
 
 
 def fixtures(tmp):
@@ -190,7 +170,4 @@ with tempfile.TemporaryDirectory() as tmp:
     if MAGYARAZ:
         explanations()
 
-for f in failures:
-    print("FAIL", f)
-print("%d failures" % len(failures))
-sys.exit(1 if failures else 0)
+finish()

@@ -4,8 +4,27 @@
 #include <string>
 
 #include "explain/magyarazat.h"
+#include "run/memoria.h"
+#include "run/parancssor.h"
 
 namespace {
+
+const char kHasznalat[] = "usage: felbontas-magyaraz INPUT\n";
+const char kSugo[] =
+    "usage: felbontas-magyaraz INPUT\n"
+    "\n"
+    "Explains felbontas's verdict on INPUT: prints the attributes and\n"
+    "components, the initial tableau, every step of the chase, the final\n"
+    "tableau, the verdict with its reason (the row that became all\n"
+    "a-symbols, or the counterexample, checked) and whether the\n"
+    "decomposition preserves the dependencies. \"-\" as INPUT reads standard\n"
+    "input.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "  --         end of options: the next argument is a file name\n"
+    "\n"
+    "See felbontas-magyaraz(1).\n";
 
 void Hiba(const std::string& uzenet) {
   std::fputs("felbontas-magyaraz: ", stderr);
@@ -16,12 +35,24 @@ void Hiba(const std::string& uzenet) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fputs("usage: felbontas-magyaraz INPUT\n", stderr);
-    return 2;
+  Memoriahiany_eseten_kilep("felbontas-magyaraz");
+  const Parancs p = Parancssor({argv + 1, argv + argc}, 1);
+  switch (p.mit) {
+    case Parancs::kSugo:
+      std::fputs(kSugo, stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    case Parancs::kVerzio:
+      std::fputs("felbontas-magyaraz " FELBONTAS_VERZIO "\n", stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    case Parancs::kHasznalat:
+      if (!p.hiba.empty()) Hiba(p.hiba);
+      std::fputs(kHasznalat, stderr);
+      return 2;
+    case Parancs::kFuttat:
+      break;
   }
   std::string jelentes, hiba;
-  const int allapot = Magyaraz(argv[1], jelentes, hiba);
+  const int allapot = Magyaraz(p.fajlok[0], jelentes, hiba);
   if (allapot != 0) {
     Hiba(hiba);
     return allapot;

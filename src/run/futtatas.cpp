@@ -8,7 +8,7 @@
 bool Beolvas(const std::string& utvonal, Beolvasott& be, std::string& hiba) {
   if (!Fajl_beolvas(utvonal, be.tartalom, hiba)) return false;
   be.sorok = Sorokra_bont(be.tartalom);
-  return Elemez(be.sorok, utvonal, be.bemenet, hiba);
+  return Elemez(be.sorok, Bemenet_neve(utvonal), be.bemenet, hiba);
 }
 
 bool Vesztesegmentes_e(const Bemenet& be) {
@@ -19,12 +19,14 @@ bool Vesztesegmentes_e(const Bemenet& be) {
 
 int Futtat(const std::string& bemenet, const std::string& kimenet,
            std::string& hiba) {
-  Beolvasott be;
-  if (!Beolvas(bemenet, be, hiba)) return 1;
+  // Before the input is opened, which would block on a FIFO.
   if (Ugyanaz_a_fajl(bemenet, kimenet)) {
-    hiba = kimenet + ": is the input file; refusing to overwrite it";
+    hiba =
+        Kimenet_neve(kimenet) + ": is the input file; refusing to overwrite it";
     return 1;
   }
+  Beolvasott be;
+  if (!Beolvas(bemenet, be, hiba)) return 1;
   const bool vm = Vesztesegmentes_e(be.bemenet);
   if (!Kimenet_ir(kimenet, be.sorok,
                   vm ? kVesztesegmentes : kNemVesztesegmentes, hiba)) {

@@ -1,41 +1,242 @@
 #include "run/kimenet.h"
 
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <iterator>
 
 namespace {
 
-bool Kiir(std::FILE* f, std::string_view szoveg) {
-  return std::fwrite(szoveg.data(), 1, szoveg.size(), f) == szoveg.size() &&
-         std::fputc('\n', f) != EOF;
+// The temporary file being written, as mkstemp filled in its name.
+char ideiglenes[PATH_MAX + 32];
+volatile sig_atomic_t van_ideiglenes = 0;
+
+constexpr int kJelzesek[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
+
+void Jelzesre(int jel) {
+  Ideiglenest_torol();
+  signal(jel, SIG_DFL);
+  raise(jel);
+}
+
+// Catches the signals that would end the run, while a temporary file exists;
+// signals already ignored stay ignored.
+class Jelzesfogo {
+ public:
+  Jelzesfogo() {
+    for (size_t i = 0; i < std::size(kJelzesek); ++i) {
+      struct sigaction uj {};
+      uj.sa_handler = Jelzesre;
+      sigemptyset(&uj.sa_mask);
+      sigaction(kJelzesek[i], nullptr, &regi_[i]);
+      if (regi_[i].sa_handler != SIG_IGN) sigaction(kJelzesek[i], &uj, nullptr);
+    }
+  }
+  ~Jelzesfogo() {
+    for (size_t i = 0; i < std::size(kJelzesek); ++i) {
+      sigaction(kJelzesek[i], &regi_[i], nullptr);
+    }
+  }
+  // While blocked, the name of the temporary file and whether it exists
+  // change together.
+  static void Tilt(bool tilt) {
+    sigset_t s;
+    sigemptyset(&s);
+    for (int jel : kJelzesek) sigaddset(&s, jel);
+    sigprocmask(tilt ? SIG_BLOCK : SIG_UNBLOCK, &s, nullptr);
+  }
+
+ private:
+  struct sigaction regi_[std::size(kJelzesek)];
+};
+
+// Writes through a buffer, keeping the first error.
+class Iro {
+ public:
+  explicit Iro(int fd) : fd_(fd) {}
+  void Sor(std::string_view s) {
+    Ir(s);
+    Ir("\n");
+  }
+  // Writes what is buffered; false with errno set on failure.
+  bool Urit() {
+    if (hiba_ == 0) Kiir(puffer_, hossz_);
+    hossz_ = 0;
+    errno = hiba_;
+    return hiba_ == 0;
+  }
+
+ private:
+  void Ir(std::string_view s) {
+    if (hossz_ + s.size() > sizeof puffer_) {
+      Urit();
+      if (s.size() > sizeof puffer_) {
+        if (hiba_ == 0) Kiir(s.data(), s.size());
+        return;
+      }
+    }
+    std::memcpy(puffer_ + hossz_, s.data(), s.size());
+    hossz_ += s.size();
+  }
+  void Kiir(const char* p, size_t n) {
+    while (n > 0) {
+      const ssize_t k = write(fd_, p, n);
+      if (k < 0 && errno == EINTR) continue;
+      if (k <= 0) {
+        hiba_ = k < 0 ? errno : EIO;
+        return;
+      }
+      p += k;
+      n -= k;
+    }
+  }
+
+  int fd_;
+  int hiba_ = 0;
+  size_t hossz_ = 0;
+  char puffer_[1 << 16];
+};
+
+bool Tartalom(int fd, const std::vector<std::string_view>& sorok,
+              std::string_view verdikt) {
+  Iro iro(fd);
+  for (std::string_view sor : sorok) iro.Sor(sor);
+  iro.Sor(verdikt);
+  return iro.Urit();
+}
+
+std::string Irhatatlan(const std::string& nev, int hiba) {
+  return nev + ": cannot write: " + std::strerror(hiba);
+}
+
+// The path a write through `utvonal` lands on, symbolic links followed,
+// whether or not the last one points at an existing file.
+std::string Cel(std::string utvonal) {
+  for (int i = 0; i < 40; ++i) {
+    char puffer[PATH_MAX];
+    const ssize_t n = readlink(utvonal.c_str(), puffer, sizeof puffer);
+    if (n <= 0) break;
+    const size_t per = utvonal.rfind('/');
+    if (puffer[0] == '/' || per == std::string::npos) {
+      utvonal.assign(puffer, n);
+    } else {
+      utvonal.resize(per + 1);
+      utvonal.append(puffer, n);
+    }
+  }
+  return utvonal;
+}
+
+std::string Konyvtara(const std::string& utvonal) {
+  const size_t per = utvonal.rfind('/');
+  if (per == std::string::npos) return ".";
+  return per == 0 ? "/" : utvonal.substr(0, per);
+}
+
+// Writes a file that cannot be replaced: a device, a FIFO, a directory.
+bool Kozvetlenul(const std::string& utvonal,
+                 const std::vector<std::string_view>& sorok,
+                 std::string_view verdikt, std::string& hiba) {
+  const int fd = open(utvonal.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) {
+    hiba = utvonal + ": cannot create: " + std::strerror(errno);
+    return false;
+  }
+  bool ok = Tartalom(fd, sorok, verdikt);
+  int ok_hiba = errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    ok_hiba = errno;
+  }
+  if (!ok) hiba = Irhatatlan(utvonal, ok_hiba);
+  return ok;
 }
 
 }  // namespace
 
+void Ideiglenest_torol() {
+  if (van_ideiglenes) {
+    unlink(ideiglenes);
+    van_ideiglenes = 0;
+  }
+}
+
 bool Kimenet_ir(const std::string& utvonal,
                 const std::vector<std::string_view>& sorok,
                 std::string_view verdikt, std::string& hiba) {
-  std::FILE* f = std::fopen(utvonal.c_str(), "wb");
-  if (f == nullptr) {
+  if (utvonal == kSzabvanyos) {
+    if (Tartalom(STDOUT_FILENO, sorok, verdikt)) return true;
+    hiba = Irhatatlan(Kimenet_neve(utvonal), errno);
+    return false;
+  }
+  const std::string cel = Cel(utvonal);
+  struct stat st {};
+  const bool van = stat(cel.c_str(), &st) == 0;
+  if (van && !S_ISREG(st.st_mode)) {
+    return Kozvetlenul(utvonal, sorok, verdikt, hiba);
+  }
+  if (van && access(cel.c_str(), W_OK) != 0) {
     hiba = utvonal + ": cannot create: " + std::strerror(errno);
     return false;
   }
-  bool ok = true;
-  for (std::string_view sor : sorok) ok = ok && Kiir(f, sor);
-  ok = ok && Kiir(f, verdikt) && std::fflush(f) == 0;
-  const int ok_hiba = errno;
-  const bool lezarva = std::fclose(f) == 0;
-  if (!ok || !lezarva) {
-    hiba = utvonal + ": cannot write: " + std::strerror(ok ? errno : ok_hiba);
+  const std::string sablon = Konyvtara(cel) + "/.felbontas-XXXXXX";
+  if (sablon.size() >= sizeof ideiglenes) {
+    hiba = utvonal + ": cannot create: " + std::strerror(ENAMETOOLONG);
     return false;
   }
-  return true;
+
+  Jelzesfogo fogo;
+  Jelzesfogo::Tilt(true);
+  std::memcpy(ideiglenes, sablon.c_str(), sablon.size() + 1);
+  const int fd = mkostemp(ideiglenes, O_CLOEXEC);
+  van_ideiglenes = fd >= 0;
+  const int nyitas_hiba = errno;
+  Jelzesfogo::Tilt(false);
+  if (fd < 0) {
+    hiba = utvonal + ": cannot create: " + std::strerror(nyitas_hiba);
+    return false;
+  }
+
+  if (van) {
+    if (st.st_uid != geteuid() || st.st_gid != getegid()) {
+      (void)!fchown(fd, st.st_uid, st.st_gid);  // where allowed
+    }
+    fchmod(fd, st.st_mode & 07777);
+  } else {
+    const mode_t maszk = umask(0);
+    umask(maszk);
+    fchmod(fd, 0666 & ~maszk);
+  }
+  bool ok = Tartalom(fd, sorok, verdikt) && fsync(fd) == 0;
+  int ok_hiba = errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    ok_hiba = errno;
+  }
+  Jelzesfogo::Tilt(true);
+  if (ok && rename(ideiglenes, cel.c_str()) != 0) {
+    ok = false;
+    ok_hiba = errno;
+  }
+  if (ok) van_ideiglenes = 0;
+  Ideiglenest_torol();
+  Jelzesfogo::Tilt(false);
+  if (!ok) hiba = Irhatatlan(utvonal, ok_hiba);
+  return ok;
 }
 
-bool Ugyanaz_a_fajl(const std::string& egyik, const std::string& masik) {
-  std::error_code ec;
-  return std::filesystem::equivalent(egyik, masik, ec) && !ec;
+bool Ugyanaz_a_fajl(const std::string& bemenet, const std::string& kimenet) {
+  struct stat be {
+  }, ki{};
+  const bool van_be = bemenet == kSzabvanyos ? fstat(STDIN_FILENO, &be) == 0
+                                             : stat(bemenet.c_str(), &be) == 0;
+  const bool van_ki = kimenet == kSzabvanyos ? fstat(STDOUT_FILENO, &ki) == 0
+                                             : stat(kimenet.c_str(), &ki) == 0;
+  return van_be && van_ki && be.st_dev == ki.st_dev && be.st_ino == ki.st_ino &&
+         !S_ISCHR(be.st_mode);
 }

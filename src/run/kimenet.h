@@ -5,14 +5,26 @@
 #include <string_view>
 #include <vector>
 
+#include "run/szabvanyos.h"
+
 // Writes the echo of `sorok`, each line followed by a line break, then the
-// verdict line. Any failure to create, write, flush or close the file is
+// verdict line. A regular file (or an absent one) is replaced whole: the
+// content goes to a temporary file beside it, which is synced and renamed
+// over it, so a failure or a signal leaves the old file as it was. A
+// symbolic link is followed; an existing file keeps its permission bits.
+// Anything else (a device, a FIFO, "-") is written directly. Failures are
 // reported in `hiba`.
 bool Kimenet_ir(const std::string& utvonal,
                 const std::vector<std::string_view>& sorok,
                 std::string_view verdikt, std::string& hiba);
 
-// True when both paths name one existing file, however spelled or linked.
-bool Ugyanaz_a_fajl(const std::string& egyik, const std::string& masik);
+// True when the input and the output are one file, by device and inode, of
+// any kind: a path however spelled or linked, a pipe, a FIFO, or "-". A
+// terminal or other character device may be both.
+bool Ugyanaz_a_fajl(const std::string& bemenet, const std::string& kimenet);
+
+// Removes the temporary output file, if one is being written. Safe to call
+// from a signal handler or a handler of failed allocation.
+void Ideiglenest_torol();
 
 #endif  // FELBONTAS_RUN_KIMENET_H_

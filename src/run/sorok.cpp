@@ -1,32 +1,40 @@
 #include "run/sorok.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+
+#include "run/szabvanyos.h"
 
 bool Fajl_beolvas(const std::string& utvonal, std::string& tartalom,
                   std::string& hiba) {
-  std::FILE* f = std::fopen(utvonal.c_str(), "rb");
-  if (f == nullptr) {
-    hiba = utvonal + ": cannot open: " + std::strerror(errno);
+  const bool szabvanyos = utvonal == kSzabvanyos;
+  const std::string nev = Bemenet_neve(utvonal);
+  const int fd = szabvanyos ? STDIN_FILENO : open(utvonal.c_str(), O_RDONLY);
+  if (fd < 0) {
+    hiba = nev + ": cannot open: " + std::strerror(errno);
     return false;
   }
   struct stat st {};
-  if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode)) {
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     tartalom.reserve(st.st_size);
   }
   char puffer[1 << 16];
-  size_t n;
-  while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) {
-    tartalom.append(puffer, n);
+  ssize_t n;
+  while ((n = read(fd, puffer, sizeof puffer)) != 0) {
+    if (n > 0) {
+      tartalom.append(puffer, n);
+    } else if (errno != EINTR) {
+      break;
+    }
   }
-  const bool hibas = std::ferror(f) != 0;
   const int ok = errno;
-  std::fclose(f);
-  if (hibas) {
-    hiba = utvonal + ": cannot read: " + std::strerror(ok);
+  if (!szabvanyos) close(fd);
+  if (n < 0) {
+    hiba = nev + ": cannot read: " + std::strerror(ok);
     return false;
   }
   return true;

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// Reads a whole file. On failure returns false and sets `hiba` to a message
-// naming the path and the system's reason.
+// Reads a whole file, or the standard input for "-". On failure returns false
+// and sets `hiba` to a message naming the path and the system's reason.
 bool Fajl_beolvas(const std::string& utvonal, std::string& tartalom,
                   std::string& hiba);
 

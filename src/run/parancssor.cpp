@@ -1,0 +1,27 @@
+#include "run/parancssor.h"
+
+Parancs Parancssor(const std::vector<std::string>& argumentumok, size_t kell) {
+  Parancs p;
+  size_t i = 0;
+  if (!argumentumok.empty()) {
+    const std::string& elso = argumentumok[0];
+    if (elso == "--help") {
+      p.mit = Parancs::kSugo;
+      return p;
+    }
+    if (elso == "--version") {
+      p.mit = Parancs::kVerzio;
+      return p;
+    }
+    if (elso == "--") {
+      i = 1;
+    } else if (elso.size() > 1 && elso[0] == '-') {
+      p.mit = Parancs::kHasznalat;
+      p.hiba = "unknown option '" + elso + "'";
+      return p;
+    }
+  }
+  p.fajlok.assign(argumentumok.begin() + i, argumentumok.end());
+  if (p.fajlok.size() < kell) p.mit = Parancs::kHasznalat;
+  return p;
+}

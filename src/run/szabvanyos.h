@@ -1,0 +1,17 @@
+#ifndef FELBONTAS_RUN_SZABVANYOS_H_
+#define FELBONTAS_RUN_SZABVANYOS_H_
+
+#include <string>
+
+// "-" names the standard input as INPUT and the standard output as OUTPUT.
+constexpr char kSzabvanyos[] = "-";
+
+// How a path is named in messages.
+inline std::string Bemenet_neve(const std::string& utvonal) {
+  return utvonal == kSzabvanyos ? "standard input" : utvonal;
+}
+inline std::string Kimenet_neve(const std::string& utvonal) {
+  return utvonal == kSzabvanyos ? "standard output" : utvonal;
+}
+
+#endif  // FELBONTAS_RUN_SZABVANYOS_H_

@@ -1,0 +1,226 @@
+#!/usr/bin/env python3
+"""The command line end to end: options, the standard streams, the
+same-file refusal for every kind of file, and an OUTPUT that a failed or
+killed run leaves as it was.
+
+usage: e2e_parancssor.py FELBONTAS FELBONTAS_MAGYARAZ
+
+With FELBONTAS_SANITIZED set, the runs under an address-space limit are
+skipped: a sanitizer's shadow memory does not fit under one.
+"""
+import glob
+import os
+import resource
+import signal
+import stat
+import subprocess
+import sys
+import tempfile
+import time
+
+from e2e_seged import VERDICT_LOSSLESS, WRAPPER, check, finish, read, write
+import e2e_seged
+
+FELBONTAS = os.path.abspath(sys.argv[1])
+MAGYARAZ = os.path.abspath(sys.argv[2])
+GOOD = b"A,B\nB,C\n\nB->C\n"
+GOOD_OUT = GOOD + b"\n" + VERDICT_LOSSLESS
+USAGE = "usage: felbontas INPUT OUTPUT\n"
+USAGE_M = "usage: felbontas-magyaraz INPUT\n"
+
+
+def run(args, binary=FELBONTAS, **kw):
+    return e2e_seged.run(binary, args, **kw)
+
+
+def leftovers(folder):
+    return sorted(glob.glob(os.path.join(folder, ".felbontas-*")))
+
+
+def options(tmp):
+    good = os.path.join(tmp, "good.txt")
+    write(good, GOOD)
+    write(os.path.join(tmp, "--help"), GOOD)
+    write(os.path.join(tmp, "-x"), GOOD)
+    # (label, binary, args, status, stdout starts with, stderr)
+    table = [
+        ("help", FELBONTAS, ["--help"], 0, b"usage: felbontas INPUT OUTPUT\n\n",
+         ""),
+        ("version", FELBONTAS, ["--version"], 0, b"felbontas 1.0.0\n", ""),
+        ("unknown option", FELBONTAS, ["-x", "out"], 2, b"",
+         "felbontas: unknown option '-x'\n" + USAGE),
+        ("unknown long option", FELBONTAS, ["--json", "a", "b"], 2, b"",
+         "felbontas: unknown option '--json'\n" + USAGE),
+        ("-- alone", FELBONTAS, ["--"], 2, b"", USAGE),
+        ("-- and one file", FELBONTAS, ["--", "good.txt"], 2, b"", USAGE),
+        ("-- reads a file named --help", FELBONTAS, ["--", "--help", "o1"], 0,
+         b"", ""),
+        ("help only first", FELBONTAS, ["good.txt", "--help"], 0, b"", ""),
+        ("./-x names a file", FELBONTAS, ["./-x", "o2"], 0, b"", ""),
+        ("magyaraz help", MAGYARAZ, ["--help"], 0,
+         b"usage: felbontas-magyaraz INPUT\n\n", ""),
+        ("magyaraz version", MAGYARAZ, ["--version"], 0,
+         b"felbontas-magyaraz 1.0.0\n", ""),
+        ("magyaraz unknown option", MAGYARAZ, ["-q"], 2, b"",
+         "felbontas-magyaraz: unknown option '-q'\n" + USAGE_M),
+        ("magyaraz no argument", MAGYARAZ, [], 2, b"", USAGE_M),
+        ("magyaraz --", MAGYARAZ, ["--", "-x"], 0, b"Attributes", ""),
+    ]
+    for label, binary, args, status, out, err in table:
+        got = run(args, binary=binary, cwd=tmp)
+        check(label + " status", got[0], status)
+        check(label + " stdout", got[1][:len(out)] if out else got[1], out)
+        check(label + " stderr", got[2], err)
+    check("-- output", read(os.path.join(tmp, "o1")), GOOD_OUT)
+    check("help only first: output", read(os.path.join(tmp, "--help")),
+          GOOD_OUT)
+
+
+def streams(tmp):
+    good = os.path.join(tmp, "in.txt")
+    write(good, GOOD)
+    out = os.path.join(tmp, "out.txt")
+    # (label, args, stdin bytes, status, stdout, stderr)
+    table = [
+        ("- as input", ["-", out], GOOD, 0, b"", ""),
+        ("- as output", [good, "-"], None, 0, GOOD_OUT, ""),
+        ("both -", ["-", "-"], GOOD, 0, GOOD_OUT, ""),
+        ("- with an unknown name", ["-", "-"], b"A\n\nA->Q\n", 1, b"",
+         "felbontas: standard input:3: 'Q' does not occur in any component\n"),
+    ]
+    for label, args, stdin, status, stdout, stderr in table:
+        got = run(args, input=stdin if stdin is not None else b"")
+        check(label, got, (status, stdout, stderr))
+    check("- as input: output", read(out), GOOD_OUT)
+    got = run(["-"], binary=MAGYARAZ, input=GOOD)
+    check("magyaraz -", (got[0], got[1].startswith(b"Attributes")), (0, True))
+
+    # The same file through the standard streams, a FIFO and /dev/stdin.
+    write(out, b"keep\n")
+    with open(out, "rb") as f:
+        got = run(["-", out], stdin=f)
+    check("- OUTPUT < OUTPUT", got, (1, b"", "felbontas: %s: is the input "
+                                     "file; refusing to overwrite it\n" % out))
+    with open(good, "r+b") as f:
+        got = run([good, "-"], stdout=f)
+    check("INPUT - > INPUT", got[0], 1)
+    check("INPUT - > INPUT: message", got[2], "felbontas: standard output: is "
+          "the input file; refusing to overwrite it\n")
+    check("INPUT - > INPUT keeps it", read(good), GOOD)
+    check("- OUTPUT < OUTPUT keeps it", read(out), b"keep\n")
+    fifo = os.path.join(tmp, "fifo")
+    os.mkfifo(fifo)
+    got = run([fifo, fifo], timeout=20)
+    check("FIFO as both", got, (1, b"", "felbontas: %s: is the input file; "
+                                "refusing to overwrite it\n" % fifo))
+    p = subprocess.run(WRAPPER + [FELBONTAS, "/dev/stdin", "/dev/stdin"],
+                       capture_output=True, input=GOOD, timeout=20)
+    check("/dev/stdin on a pipe as both", (p.returncode, p.stderr),
+          (1, b"felbontas: /dev/stdin: is the input file; refusing to "
+           b"overwrite it\n"))
+
+
+def limit_file_size(n):
+    def apply():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (n, n))
+    return apply
+
+
+def replacement(tmp):
+    folder = os.path.join(tmp, "r")
+    os.mkdir(folder)
+    good = os.path.join(tmp, "good.txt")
+    write(good, GOOD)
+    big = os.path.join(tmp, "big.txt")
+    write(big, b"A" * 100000 + b"\n")
+    out = os.path.join(folder, "out.txt")
+
+    # A file size limit fails the write: the old bytes stay, or an absent
+    # OUTPUT stays absent; no temporary file is left.
+    for label, old in [("existing", b"old bytes\n"), ("absent", None)]:
+        if old is not None:
+            write(out, old)
+        elif os.path.exists(out):
+            os.unlink(out)
+        got = run([big, out], preexec_fn=limit_file_size(4096))
+        check("size limit, %s: status" % label, got[0], 1)
+        check("size limit, %s: message" % label, got[2],
+              "felbontas: %s: cannot write: File too large\n" % out)
+        check("size limit, %s: output" % label,
+              read(out) if os.path.exists(out) else None, old)
+        check("size limit, %s: leftovers" % label, leftovers(folder), [])
+
+    # A symbolic link is followed and stays a link; mode bits are kept.
+    target = os.path.join(folder, "target.txt")
+    write(target, b"old\n")
+    os.chmod(target, 0o640)
+    link = os.path.join(folder, "link.txt")
+    os.symlink("target.txt", link)
+    check("through a link", run([good, link])[0], 0)
+    check("the link stays", os.path.islink(link), True)
+    check("the target gets it", read(target), GOOD_OUT)
+    check("mode kept", stat.S_IMODE(os.stat(target).st_mode), 0o640)
+    dangling = os.path.join(folder, "dangling.txt")
+    os.symlink("new.txt", dangling)
+    check("through a dangling link", run([good, dangling])[0], 0)
+    check("a dangling link's target is made",
+          read(os.path.join(folder, "new.txt")), GOOD_OUT)
+    check("the input through a link is still refused",
+          run([target, link])[0], 1)
+    hard = os.path.join(folder, "hard.txt")
+    os.link(target, hard)
+    check("a hard-linked output", run([big, target])[0], 0)
+    check("the other name keeps the old content", read(hard), GOOD_OUT)
+    check("read-only output refused", (os.chmod(hard, 0o444),
+          run([good, hard])[0] if os.geteuid() != 0 else 1)[1], 1)
+    check("/dev/null is written directly", run([good, "/dev/null"])[0], 0)
+    check("no leftovers", leftovers(folder), [])
+
+    # A signal during a long run leaves no temporary file, and the old
+    # output as it was or the new one whole.
+    huge = os.path.join(tmp, "huge.txt")
+    write(huge, b"B" * (200 << 20) + b"\n")
+    for delay in (0.05, 0.15, 0.3, 0.6, 1.0):
+        write(out, b"old\n")
+        p = subprocess.Popen(WRAPPER + [FELBONTAS, huge, out],
+                             stderr=subprocess.DEVNULL)
+        time.sleep(delay)
+        p.send_signal(signal.SIGTERM)
+        p.wait(timeout=60)
+        size = os.path.getsize(out)
+        check("SIGTERM after %.2f s: leftovers" % delay, leftovers(folder), [])
+        check("SIGTERM after %.2f s: output whole" % delay,
+              size in (4, (200 << 20) + 2 + len(VERDICT_LOSSLESS)), True)
+    os.unlink(huge)
+
+
+def out_of_memory(tmp):
+    # 16384 one-attribute components: a tableau of exactly 2^28 cells, which
+    # is accepted, and 3 GB that a 2 GB address space cannot hold.
+    inp = os.path.join(tmp, "oom.txt")
+    write(inp, b"".join(b"X%d\n" % i for i in range(16384)))
+    out = os.path.join(tmp, "oom.out")
+    write(out, b"keep\n")
+
+    def limit():
+        resource.setrlimit(resource.RLIMIT_AS, (2 << 30, 2 << 30))
+    for binary, args, name in [(FELBONTAS, [inp, out], "felbontas"),
+                               (MAGYARAZ, [inp], "felbontas-magyaraz")]:
+        got = run(args, binary=binary, preexec_fn=limit)
+        check(name + " out of memory", (got[0], got[2]),
+              (1, name + ": out of memory\n"))
+    check("out of memory keeps the output", read(out), b"keep\n")
+    check("out of memory leftovers", leftovers(tmp), [])
+
+
+with tempfile.TemporaryDirectory() as tmp:
+    options(tmp)
+    streams(tmp)
+    replacement(tmp)
+    if WRAPPER or os.environ.get("FELBONTAS_SANITIZED"):
+        print("skipped: out of memory under an address-space limit "
+              "(a wrapper or sanitizer needs more address space)")
+    else:
+        out_of_memory(tmp)
+finish()
