@@ -90,6 +90,20 @@ def measure(build, path, runs):
     return statistics.median(times), max(peaks), verdict
 
 
+def measure_command(build, command, runs):
+    """Median time and peak of a command whose own output is not kept."""
+    times, peaks = [], []
+    for _ in range(runs):
+        p = subprocess.run([os.path.join(build, "felbontas-peak")] + command,
+                           capture_output=True, text=True)
+        if p.returncode != 0:
+            sys.exit("%s failed: %s" % (command, p.stderr))
+        seconds, peak = p.stdout.rsplit("\n", 2)[-2].split()
+        times.append(float(seconds))
+        peaks.append(int(peak))
+    return statistics.median(times), max(peaks)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("build", nargs="?", default="build")
@@ -118,12 +132,27 @@ def main():
             results[name] = (t, peak, rows * cols)
             print("%-28s %9d %9d %10.4f %11.1f  %s" % (name, rows, cols, t,
                                                      peak / 1e6, verdict))
+        # The explainer on the chain of 2000, against felbontas on it.
+        path = os.path.join(tmp, "chain.txt")
+        with open(path, "w") as f:
+            f.write(reverse_chain(2000)[0])
+        explain = os.path.join(args.build, "felbontas-magyaraz")
+        for label, command in [("magyaraz chain n=2000", [explain, path]),
+                               ("magyaraz --json n=2000",
+                                [explain, "--json", path])]:
+            t, peak = measure_command(args.build, command, args.runs)
+            results[label] = (t, peak, 0)
+            print("%-28s %9d %9d %10.4f %11.1f" % (label, 2000, 2001, t,
+                                                  peak / 1e6))
     t1 = results["reverse chain n=1000"][0]
     t2, peak2, cells2 = results["reverse chain n=2000"]
     print()
     print("time(chain 2000) / time(chain 1000) = %.2f   (target <= 5)" % (t2 / t1))
     print("peak(chain 2000) = %.1f MB, budget 16 B/cell + 8 MB = %.1f MB" %
           (peak2 / 1e6, (16 * cells2 + 8e6) / 1e6))
+    for label in ("magyaraz chain n=2000", "magyaraz --json n=2000"):
+        print("%s / felbontas: time %.2f, peak %.2f   (targets <= 2)" % (
+            label, results[label][0] / t2, results[label][1] / peak2))
     print("popular column n=20000: %.4f s   (target < 0.2)" %
           results["popular column n=20000"][0])
     print("wide with deps / without = %.2f" %

@@ -14,6 +14,7 @@ and no output file). With FELBONTAS_MAGYARAZ, the fixtures in
 CASES_DIR/magyaraz go with NAME.report (the exact report on stdout) or
 NAME.err, and every verdict fixture's report must state felbontas's verdict.
 """
+import json
 import os
 import sys
 import tempfile
@@ -160,8 +161,75 @@ def explanations():
         check("magyaraz verdict of " + name, (status, verdict),
               (0, [b"Verdict: nem vesztes\xc3\xa9gmentes (not lossless)"
                    if lossy else b"Verdict: vesztes\xc3\xa9gmentes (lossless)"]))
+    json_reports()
     check("magyaraz usage", run([], binary=MAGYARAZ),
-          (2, b"", "usage: felbontas-magyaraz INPUT\n"))
+          (2, b"", "usage: felbontas-magyaraz [--json] INPUT\n"))
+
+
+def replay(doc):
+    """The steps applied to the initial tableau: each replaces one symbol in
+    every cell of its column."""
+    grid = [row[:] for row in doc["initial"]]
+    col = {name: i for i, name in enumerate(doc["attributes"])}
+    for step in doc["steps"]:
+        c = col[step["column"]]
+        for row in grid:
+            if row[c] == step["from"]:
+                row[c] = step["to"]
+    return grid
+
+
+def json_reports():
+    """--json on every fixture: the verdict of the text report and of
+    felbontas, steps that replay to the final tableau, grids left out of
+    large tableaux, and refusals as in the text report."""
+    inputs = [os.path.join(CASES, n) for n in sorted(os.listdir(CASES))]
+    inputs += [os.path.join(CASES, "magyaraz", n)
+               for n in sorted(os.listdir(os.path.join(CASES, "magyaraz")))]
+    for inp in inputs:
+        if not inp.endswith(".in"):
+            continue
+        label = "json " + os.path.relpath(inp, CASES)
+        status, out, err = run(["--json", inp], binary=MAGYARAZ)
+        text_status, text, text_err = run([inp], binary=MAGYARAZ)
+        check(label + " status", status, text_status)
+        check(label + " stderr", err, text_err)
+        if status != 0:
+            check(label + " stdout", out, b"")
+            continue
+        doc = json.loads(out)
+        lossless = b"Verdict: vesztes\xc3\xa9gmentes" in text
+        check(label + " lossless", doc["lossless"], lossless)
+        check(label + " verdict", doc["verdict"],
+              "vesztes\u00e9gmentes" if lossless else
+              "nem vesztes\u00e9gmentes")
+        check(label + " all-a row", doc["all_a_row"] is None, not lossless)
+        check(label + " checked", doc["counterexample_checked"], not lossless)
+        small = doc["rows"] <= 200 and doc["columns"] <= 30
+        check(label + " grids", doc["initial"] is not None, small)
+        check(label + " step count", doc["step_count"] >= 0, True)
+        if small:
+            check(label + " steps replay", replay(doc), doc["final"])
+            check(label + " step count matches", doc["step_count"],
+                  len(doc["steps"]))
+            if lossless:
+                check(label + " all-a row is all a", all(
+                    s.startswith("a") for s in doc["final"][doc["all_a_row"]
+                                                            - 1]), True)
+        check(label + " dependencies", len(doc["dependencies"]),
+              text.count(b"\n", text.index(b"Dependencies:"),
+                         text.index(b"\n\n", text.index(b"Dependencies:")))
+              - (1 if b"Dependencies:\n  none\n" in text else 0))
+        lost = doc["preservation"]["lost"]
+        check(label + " preservation", doc["preservation"]["preserved"],
+              None if b"not tested" in text else not lost)
+    # Names: UTF-8 as they are, other bytes read as ISO 8859-2, NUL kept.
+    for name, attributes in [
+            ("lower_case_and_latin2.in", ["kor", "n\u00e9v", "v\u00e1ros"]),
+            ("nul_byte.in", ["A\u0000B", "C", "D"])]:
+        doc = json.loads(run(["--json", os.path.join(CASES, name)],
+                             binary=MAGYARAZ)[1])
+        check("json names of " + name, doc["attributes"], attributes)
 
 
 with tempfile.TemporaryDirectory() as tmp:

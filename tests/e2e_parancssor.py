@@ -26,7 +26,7 @@ MAGYARAZ = os.path.abspath(sys.argv[2])
 GOOD = b"A,B\nB,C\n\nB->C\n"
 GOOD_OUT = GOOD + b"\n" + VERDICT_LOSSLESS
 USAGE = "usage: felbontas INPUT OUTPUT\n"
-USAGE_M = "usage: felbontas-magyaraz INPUT\n"
+USAGE_M = "usage: felbontas-magyaraz [--json] INPUT\n"
 
 
 def run(args, binary=FELBONTAS, **kw):
@@ -58,7 +58,7 @@ def options(tmp):
         ("help only first", FELBONTAS, ["good.txt", "--help"], 0, b"", ""),
         ("./-x names a file", FELBONTAS, ["./-x", "o2"], 0, b"", ""),
         ("magyaraz help", MAGYARAZ, ["--help"], 0,
-         b"usage: felbontas-magyaraz INPUT\n\n", ""),
+         b"usage: felbontas-magyaraz [--json] INPUT\n\n", ""),
         ("magyaraz version", MAGYARAZ, ["--version"], 0,
          b"felbontas-magyaraz 1.0.0\n", ""),
         ("magyaraz unknown option", MAGYARAZ, ["-q"], 2, b"",

@@ -3,15 +3,17 @@
 #include <cstring>
 #include <string>
 
+#include "explain/json_jelentes.h"
 #include "explain/magyarazat.h"
+#include "explain/szoveges.h"
 #include "run/memoria.h"
 #include "run/parancssor.h"
 
 namespace {
 
-const char kHasznalat[] = "usage: felbontas-magyaraz INPUT\n";
+const char kHasznalat[] = "usage: felbontas-magyaraz [--json] INPUT\n";
 const char kSugo[] =
-    "usage: felbontas-magyaraz INPUT\n"
+    "usage: felbontas-magyaraz [--json] INPUT\n"
     "\n"
     "Explains felbontas's verdict on INPUT: prints the attributes and\n"
     "components, the initial tableau, every step of the chase, the final\n"
@@ -20,6 +22,7 @@ const char kSugo[] =
     "decomposition preserves the dependencies. \"-\" as INPUT reads standard\n"
     "input.\n"
     "\n"
+    "  --json     print the explanation as one JSON document\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "  --         end of options: the next argument is a file name\n"
@@ -36,7 +39,7 @@ void Hiba(const std::string& uzenet) {
 
 int main(int argc, char** argv) {
   Memoriahiany_eseten_kilep("felbontas-magyaraz");
-  const Parancs p = Parancssor({argv + 1, argv + argc}, 1);
+  const Parancs p = Parancssor({argv + 1, argv + argc}, 1, {"--json"});
   switch (p.mit) {
     case Parancs::kSugo:
       std::fputs(kSugo, stdout);
@@ -51,11 +54,17 @@ int main(int argc, char** argv) {
     case Parancs::kFuttat:
       break;
   }
+  Magyarazat m;
   std::string jelentes, hiba;
-  const int allapot = Magyaraz(p.fajlok[0], jelentes, hiba);
+  const int allapot = Magyaraz(p.fajlok[0], m, hiba);
   if (allapot != 0) {
     Hiba(hiba);
     return allapot;
+  }
+  if (p.kapcsolo == "--json") {
+    Jsonban(m, jelentes);
+  } else {
+    Szovegesen(m, jelentes);
   }
   if (std::fwrite(jelentes.data(), 1, jelentes.size(), stdout) !=
           jelentes.size() ||

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "input/bontas.h"
+#include "run/uzenet.h"
 
 namespace {
 
@@ -43,10 +44,12 @@ bool Elemez(const std::vector<std::string_view>& sorok,
   const uint64_t cellak =
       uint64_t{be.Felbontas.size()} * be.Attributumok.size();
   if (cellak > kLegtobbCella) {
-    hiba = fajlnev + ": " + std::to_string(be.Felbontas.size()) +
-           " components over " + std::to_string(be.Attributumok.size()) +
-           " attributes make a tableau of " + std::to_string(cellak) +
-           " cells, more than " + std::to_string(kLegtobbCella);
+    hiba = Kitolt(_("{1} components over {2} attributes make a tableau of "
+                    "{3} cells, more than {4}"),
+                  {std::to_string(be.Felbontas.size()),
+                   std::to_string(be.Attributumok.size()),
+                   std::to_string(cellak), std::to_string(kLegtobbCella)});
+    if (!fajlnev.empty()) hiba = fajlnev + ": " + hiba;
     return false;
   }
 
@@ -56,8 +59,10 @@ bool Elemez(const std::vector<std::string_view>& sorok,
     Fugges_bont(sorok[i], bal, jobb);
     for (const Nevlista* oldal : {&bal, &jobb}) {
       if (const Nev* nev = Ismeretlen(*oldal, be.Attributumok)) {
-        hiba = fajlnev + ":" + std::to_string(i + 1) + ": '" +
-               std::string(*nev) + "' does not occur in any component";
+        std::string hely = fajlnev.empty() ? "" : fajlnev + ":";
+        hely += std::to_string(i + 1);
+        hiba = Kitolt(_("{1}: '{2}' does not occur in any component"),
+                      {hely, *nev});
         return false;
       }
     }

@@ -23,7 +23,8 @@ constexpr uint64_t kLegtobbCella = uint64_t{1} << 28;
 
 // Reads both sections from `sorok` into `be`. Refuses a dependency name that
 // occurs in no component, with "FILE:LINE: 'NAME' ..." in `hiba`, and a
-// tableau larger than kLegtobbCella cells.
+// tableau larger than kLegtobbCella cells. Without `fajlnev` the messages
+// start with the line number.
 bool Elemez(const std::vector<std::string_view>& sorok,
             const std::string& fajlnev, Bemenet& be, std::string& hiba);
 

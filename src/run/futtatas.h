@@ -22,6 +22,11 @@ struct Beolvasott {
 // Reads, splits and parses the input file. On failure sets `hiba`.
 bool Beolvas(const std::string& utvonal, Beolvasott& be, std::string& hiba);
 
+// The same for input bytes already in `be.tartalom`, named `nev` in
+// messages.
+bool Elemez_tartalmat(const std::string& nev, Beolvasott& be,
+                      std::string& hiba);
+
 // True when the decomposition is lossless.
 bool Vesztesegmentes_e(const Bemenet& be);
 

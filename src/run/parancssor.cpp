@@ -1,9 +1,18 @@
 #include "run/parancssor.h"
 
-Parancs Parancssor(const std::vector<std::string>& argumentumok, size_t kell) {
+#include <algorithm>
+
+#include "run/uzenet.h"
+
+Parancs Parancssor(const std::vector<std::string>& argumentumok, size_t kell,
+                   const std::vector<std::string>& kapcsolok) {
   Parancs p;
   size_t i = 0;
-  if (!argumentumok.empty()) {
+  if (!argumentumok.empty() && std::find(kapcsolok.begin(), kapcsolok.end(),
+                                         argumentumok[0]) != kapcsolok.end()) {
+    p.kapcsolo = argumentumok[0];
+    i = argumentumok.size() > 1 && argumentumok[1] == "--" ? 2 : 1;
+  } else if (!argumentumok.empty()) {
     const std::string& elso = argumentumok[0];
     if (elso == "--help") {
       p.mit = Parancs::kSugo;
@@ -17,7 +26,7 @@ Parancs Parancssor(const std::vector<std::string>& argumentumok, size_t kell) {
       i = 1;
     } else if (elso.size() > 1 && elso[0] == '-') {
       p.mit = Parancs::kHasznalat;
-      p.hiba = "unknown option '" + elso + "'";
+      p.hiba = Kitolt(_("unknown option '{1}'"), {elso});
       return p;
     }
   }

@@ -8,14 +8,17 @@
 struct Parancs {
   enum Mit { kFuttat, kSugo, kVerzio, kHasznalat };
   Mit mit = kFuttat;
+  std::string kapcsolo;  // one of the program's own options, if given
   std::vector<std::string> fajlok;  // the file names, options taken out
   std::string hiba;  // with kHasznalat: what was wrong, if more than the count
 };
 
 // Reads the arguments after the program's name. Only the first can be an
-// option: --help, --version, or -- to end options; any other one that starts
-// with '-', except "-" itself, is unknown. At least `kell` file names must
-// follow; further ones are ignored.
-Parancs Parancssor(const std::vector<std::string>& argumentumok, size_t kell);
+// option: --help, --version, -- to end options, or one of `kapcsolok`
+// (which -- may follow); any other one that starts with '-', except "-"
+// itself, is unknown. At least `kell` file names must follow; further ones
+// are ignored.
+Parancs Parancssor(const std::vector<std::string>& argumentumok, size_t kell,
+                   const std::vector<std::string>& kapcsolok = {});
 
 #endif  // FELBONTAS_RUN_PARANCSSOR_H_

@@ -1,0 +1,91 @@
+#include "explain/json_jelentes.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "explain/kodolas.h"
+#include "tableau/lancolas.h"
+
+using nlohmann::json;
+
+namespace {
+
+json Nevek(const Nevlista& nevek) {
+  json ki = json::array();
+  for (Nev nev : nevek) ki.push_back(Utf8_kent(nev));
+  return ki;
+}
+
+json Racs(const Tabla& t) {
+  json ki = json::array();
+  for (uint32_t r = 0; r < t.sorok; ++r) {
+    json sor = json::array();
+    for (uint32_t p = 0; p < t.oszlopok; ++p) {
+      sor.push_back(Szimbolum(t.Cella(r, p), p));
+    }
+    ki.push_back(std::move(sor));
+  }
+  return ki;
+}
+
+json Lepesek(const Magyarazat& m) {
+  const Nevlista& attr = m.be.bemenet.Attributumok;
+  json ki = json::array();
+  for (const Lepes& l : m.lepesek) {
+    ki.push_back(
+        {{"dependency", l.fugges + 1},
+         {"rows",
+          {std::min(l.elso, l.masik) + 1, std::max(l.elso, l.masik) + 1}},
+         {"column", Utf8_kent(attr[l.oszlop])},
+         {"from", Szimbolum(l.regi, l.oszlop)},
+         {"to", Szimbolum(l.uj, l.oszlop)}});
+  }
+  return ki;
+}
+
+}  // namespace
+
+void Jsonban(const Magyarazat& m, std::string& ki) {
+  const Bemenet& be = m.be.bemenet;
+  const Nevlista& attr = be.Attributumok;
+  json j;
+  j["attributes"] = Nevek(attr);
+  j["components"] = json::array();
+  for (const Nevlista& k : be.Felbontas) j["components"].push_back(Nevek(k));
+  j["dependencies"] = json::array();
+  for (size_t d = 0; d < be.fugges_sorok.size(); ++d) {
+    j["dependencies"].push_back({{"line", be.fugges_sorszamok[d]},
+                                 {"text", Utf8_kent(be.fugges_sorok[d])},
+                                 {"left", Nevek(be.Fuggesek.Bal[d])},
+                                 {"right", Nevek(be.Fuggesek.Jobb[d])}});
+  }
+  j["rows"] = m.vegso.sorok;
+  j["columns"] = m.vegso.oszlopok;
+  j["initial"] = m.racs ? Racs(m.kezdo) : json(nullptr);
+  j["steps"] = m.racs ? Lepesek(m) : json(nullptr);
+  j["final"] = m.racs ? Racs(m.vegso) : json(nullptr);
+  j["step_count"] = m.lepesszam;
+  j["lossless"] = m.vesztesegmentes;
+  j["verdict"] =
+      Utf8_kent(m.vesztesegmentes ? kVesztesegmentes : kNemVesztesegmentes);
+  j["all_a_row"] = m.vesztesegmentes ? json(m.tiszta_sor + 1) : json(nullptr);
+  // For the all-a row: the step that gave it each column's a-symbol, 0 where
+  // its component holds the attribute.
+  json forras = nullptr;
+  if (m.vesztesegmentes && m.racs) {
+    forras = json::array();
+    for (uint64_t k : m.adok) forras.push_back(k);
+  }
+  j["all_a_sources"] = forras;
+  j["counterexample_checked"] = m.ellenpelda_ellenorizve;
+  json megorzes = {{"preserved", nullptr}, {"lost", json::array()}};
+  if (m.megorzes != Magyarazat::kNemVizsgalt) {
+    megorzes["preserved"] = m.megorzes == Magyarazat::kMegorzott;
+    for (uint32_t d : m.nem_megorzott) {
+      megorzes["lost"].push_back(Utf8_kent(be.fugges_sorok[d]));
+    }
+  }
+  j["preservation"] = megorzes;
+  ki = j.dump(-1, ' ', false, json::error_handler_t::replace);
+  ki += "\n";
+}

@@ -1,0 +1,193 @@
+#include "explain/szoveges.h"
+
+#include <algorithm>
+
+#include "explain/kodolas.h"
+#include "run/uzenet.h"
+
+namespace {
+
+// A dependency's text longer than this is named by its number in steps, so
+// that the steps do not repeat it.
+constexpr size_t kLegfeljebbIdezett = 120;
+
+std::string Szam(uint64_t n) { return std::to_string(n); }
+
+std::string Nevek(const std::vector<uint32_t>& oszlopok, const Nevlista& attr) {
+  std::string ki;
+  for (uint32_t p : oszlopok) {
+    if (!ki.empty()) ki += ",";
+    ki += Utf8_kent(attr[p]);
+  }
+  return ki;
+}
+
+void Racs(const Tabla& t, const Nevlista& attr, std::string& ki) {
+  const size_t cimke = std::to_string(t.sorok).size();
+  std::vector<std::string> fejlec(t.oszlopok);
+  std::vector<size_t> szeles(t.oszlopok);
+  for (uint32_t p = 0; p < t.oszlopok; ++p) {
+    fejlec[p] = Utf8_kent(attr[p]);
+    szeles[p] = fejlec[p].size();
+    for (uint32_t r = 0; r < t.sorok; ++r) {
+      szeles[p] = std::max(szeles[p], Szimbolum(t.Cella(r, p), p).size());
+    }
+  }
+  // Cells are padded to their column's width; a line ends at its last cell.
+  std::string sor;
+  auto cella = [&sor](std::string_view s, size_t w) {
+    sor += "  ";
+    sor += s;
+    sor.append(w - std::min(w, s.size()), ' ');
+  };
+  auto sor_vege = [&sor, &ki]() {
+    sor.erase(sor.find_last_not_of(' ') + 1);
+    ki += sor + "\n";
+    sor.clear();
+  };
+  cella("", cimke);
+  for (uint32_t p = 0; p < t.oszlopok; ++p) cella(fejlec[p], szeles[p]);
+  sor_vege();
+  for (uint32_t r = 0; r < t.sorok; ++r) {
+    cella(std::to_string(r + 1), cimke);
+    for (uint32_t p = 0; p < t.oszlopok; ++p) {
+      cella(Szimbolum(t.Cella(r, p), p), szeles[p]);
+    }
+    sor_vege();
+  }
+}
+
+void Indoklas(const Magyarazat& m, std::string& ki) {
+  const Nevlista& attr = m.be.bemenet.Attributumok;
+  if (m.vesztesegmentes) {
+    ki += _("Verdict: vesztes\xc3\xa9gmentes (lossless)");
+    ki += "\n";
+    if (!m.racs) {
+      ki +=
+          Kitolt(_("Row {1} holds only a-symbols."), {Szam(m.tiszta_sor + 1)});
+      ki += "\n";
+      return;
+    }
+    std::vector<uint32_t> sajat;
+    for (uint32_t p = 0; p < attr.size(); ++p) {
+      if (m.adok[p] == 0) sajat.push_back(p);
+    }
+    ki += Kitolt(_("Row {1} holds only a-symbols: {2} from its component"),
+                 {Szam(m.tiszta_sor + 1),
+                  sajat.empty() ? _("none") : Nevek(sajat, attr)});
+    for (uint32_t p = 0; p < attr.size(); ++p) {
+      if (m.adok[p] == 0) continue;
+      ki += Kitolt(_("; {1} from step {2}"),
+                   {Utf8_kent(attr[p]), Szam(m.adok[p])});
+    }
+    ki += ".\n";
+    return;
+  }
+  ki += _("Verdict: nem vesztes\xc3\xa9gmentes (not lossless)");
+  ki += "\n";
+  std::string minden_a;
+  for (uint32_t p = 0; p < attr.size() && p < kLegtobbOszlop; ++p) {
+    minden_a += (p == 0 ? "" : ", ") + Szimbolum(kA, p);
+  }
+  if (attr.size() > kLegtobbOszlop) minden_a += ", ...";
+  ki += Kitolt(
+      _("Counterexample: read as a relation r, the final tableau satisfies "
+        "every dependency, yet the natural join of r's projections onto the "
+        "components contains the all-a tuple ({1}), which r does not "
+        "contain. Each row holds a-symbols on its own component's "
+        "attributes, so every projection holds the all-a part, and no row "
+        "of r is all a-symbols (both checked)."),
+      {minden_a});
+  ki += "\n";
+}
+
+}  // namespace
+
+std::string Lepes_mondat(const Magyarazat& m, const Lepes& l) {
+  const Bemenet& be = m.be.bemenet;
+  const std::string_view szoveg = be.fugges_sorok[l.fugges];
+  const std::string fugges =
+      szoveg.size() <= kLegfeljebbIdezett
+          ? Utf8_kent(szoveg)
+          : Kitolt(_("dependency {1}"), {Szam(l.fugges + 1)});
+  return Kitolt(_("{1}: rows {2}, {3} agree on {4}; {5}: {6} -> {7}"),
+                {fugges, Szam(std::min(l.elso, l.masik) + 1),
+                 Szam(std::max(l.elso, l.masik) + 1),
+                 Nevek(m.fuggesek[l.fugges].bal, be.Attributumok),
+                 Utf8_kent(be.Attributumok[l.oszlop]),
+                 Szimbolum(l.regi, l.oszlop), Szimbolum(l.uj, l.oszlop)});
+}
+
+void Szovegesen(const Magyarazat& m, std::string& ki) {
+  const Bemenet& be = m.be.bemenet;
+  const Nevlista& attr = be.Attributumok;
+  ki += _("Attributes (columns):");
+  ki += "\n";
+  for (uint32_t p = 0; p < attr.size(); ++p) {
+    ki += "  " + Szam(p + 1) + " " + Utf8_kent(attr[p]) + "\n";
+  }
+  ki += "\n";
+  ki += _("Components (rows):");
+  ki += "\n";
+  for (uint32_t r = 0; r < be.Felbontas.size(); ++r) {
+    ki += "  " + Szam(r + 1) + " " + Utf8_kent(m.be.sorok[r]) + "\n";
+  }
+  ki += "\n";
+  ki += _("Dependencies:");
+  ki += "\n";
+  if (m.fuggesek.empty()) ki += std::string("  ") + _("none") + "\n";
+  for (size_t d = 0; d < m.fuggesek.size(); ++d) {
+    ki += "  " + Szam(d + 1) + " " + Utf8_kent(be.fugges_sorok[d]) + "\n";
+  }
+  ki += "\n";
+  if (m.racs) {
+    ki += _("Initial tableau:");
+    ki += "\n";
+    Racs(m.kezdo, attr, ki);
+  } else {
+    ki += Kitolt(_("The tableau has {1} rows and {2} columns, too many for a "
+                   "terminal: its grids and steps are left out."),
+                 {Szam(m.vegso.sorok), Szam(m.vegso.oszlopok)});
+    ki += "\n";
+  }
+
+  ki += "\n";
+  ki += _("Chase steps:");
+  ki += "\n";
+  if (!m.racs) {
+    ki += "  " + Kitolt(_("{1} in all"), {Szam(m.lepesszam)}) + "\n";
+  } else if (m.lepesek.empty()) {
+    ki += std::string("  ") + _("none") + "\n";
+  }
+  for (size_t k = 0; k < m.lepesek.size(); ++k) {
+    ki += "  " + Szam(k + 1) + ". " + Lepes_mondat(m, m.lepesek[k]) + "\n";
+  }
+  if (m.racs) {
+    ki += "\n";
+    ki += _("Final tableau:");
+    ki += "\n";
+    Racs(m.vegso, attr, ki);
+  }
+
+  ki += "\n";
+  Indoklas(m, ki);
+
+  ki += "\n";
+  switch (m.megorzes) {
+    case Magyarazat::kNemVizsgalt:
+      ki += _("Dependency preservation: not tested: the input is too large.");
+      ki += "\n";
+      break;
+    case Magyarazat::kMegorzott:
+      ki += _("Dependency preservation: every dependency is preserved.");
+      ki += "\n";
+      break;
+    case Magyarazat::kNemMegorzott:
+      ki += _("Dependency preservation: not preserved:");
+      ki += "\n";
+      for (uint32_t d : m.nem_megorzott) {
+        ki += "  " + Utf8_kent(be.fugges_sorok[d]) + "\n";
+      }
+      break;
+  }
+}
