@@ -56,6 +56,7 @@ void Jsonban(const Magyarazat& m, std::string& ki) {
   for (size_t d = 0; d < be.fugges_sorok.size(); ++d) {
     j["dependencies"].push_back({{"line", be.fugges_sorszamok[d]},
                                  {"text", Utf8_kent(be.fugges_sorok[d])},
+                                 {"length", be.fugges_sorok[d].size()},
                                  {"left", Nevek(be.Fuggesek.Bal[d])},
                                  {"right", Nevek(be.Fuggesek.Jobb[d])}});
   }

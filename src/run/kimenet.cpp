@@ -59,10 +59,6 @@ class Jelzesfogo {
 class Iro {
  public:
   explicit Iro(int fd) : fd_(fd) {}
-  void Sor(std::string_view s) {
-    Ir(s);
-    Ir("\n");
-  }
   // Writes what is buffered; false with errno set on failure.
   bool Urit() {
     if (hiba_ == 0) Kiir(puffer_, hossz_);
@@ -71,7 +67,6 @@ class Iro {
     return hiba_ == 0;
   }
 
- private:
   void Ir(std::string_view s) {
     if (hossz_ + s.size() > sizeof puffer_) {
       Urit();
@@ -83,6 +78,8 @@ class Iro {
     std::memcpy(puffer_ + hossz_, s.data(), s.size());
     hossz_ += s.size();
   }
+
+ private:
   void Kiir(const char* p, size_t n) {
     while (n > 0) {
       const ssize_t k = write(fd_, p, n);
@@ -105,8 +102,7 @@ class Iro {
 bool Tartalom(int fd, const std::vector<std::string_view>& sorok,
               std::string_view verdikt) {
   Iro iro(fd);
-  for (std::string_view sor : sorok) iro.Sor(sor);
-  iro.Sor(verdikt);
+  Kimenet_reszei(sorok, verdikt, [&iro](std::string_view s) { iro.Ir(s); });
   return iro.Urit();
 }
 

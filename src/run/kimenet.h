@@ -7,6 +7,19 @@
 
 #include "run/szabvanyos.h"
 
+// Hands `ir` the output file's content piece by piece: each line of the
+// echo followed by a line break, then the verdict line.
+template <typename Iro>
+void Kimenet_reszei(const std::vector<std::string_view>& sorok,
+                    std::string_view verdikt, Iro&& ir) {
+  for (std::string_view sor : sorok) {
+    ir(sor);
+    ir("\n");
+  }
+  ir(verdikt);
+  ir("\n");
+}
+
 // Writes the echo of `sorok`, each line followed by a line break, then the
 // verdict line. A regular file (or an absent one) is replaced whole: the
 // content goes to a temporary file beside it, which is synced and renamed

@@ -1,0 +1,252 @@
+#!/usr/bin/env node
+// The page in a real browser (Debian's Chromium through puppeteer-core),
+// opened from file://: every end-to-end fixture chosen through #file, the
+// explainer fixtures stepped through, the keyboard, a fast second edit, the
+// language switch, and no network request at all.
+//
+// usage: oldal_test.js PAGE [SCREENSHOT]
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const OLDAL = path.resolve(process.argv[2]);
+const KEP = process.argv[3] ? path.resolve(process.argv[3]) : null;
+const ESETEK = path.join(__dirname, '..', 'cases');
+const hibak = [];
+
+function egyezik(cimke, kapott, vart) {
+  const a = JSON.stringify(kapott);
+  const b = JSON.stringify(vart);
+  if (a !== b) hibak.push(`${cimke}:\n  got  ${a.slice(0, 300)}\n  want ${b.slice(0, 300)}`);
+}
+
+function szovegge(bajtok) {
+  try {
+    return new TextDecoder('utf-8', {fatal: true}).decode(bajtok);
+  } catch (e) {
+    return new TextDecoder('iso-8859-2').decode(bajtok);
+  }
+}
+
+async function futas(page) {
+  return Number(await page.$eval('#result', (e) => e.dataset.run));
+}
+
+// Waits until the count of finished runs passes `elotte`.
+async function varj(page, elotte) {
+  await page.waitForFunction(
+      (n) => Number(document.getElementById('result').dataset.run) > n &&
+             document.getElementById('result').dataset.state !== 'busy',
+      {timeout: 30000}, elotte);
+}
+
+async function fajlt_valaszt(page, fajl) {
+  const elotte = await futas(page);
+  const input = await page.$('#file');
+  await input.uploadFile(fajl);
+  await varj(page, elotte);
+}
+
+async function letoltes(page, id) {
+  return page.$eval('#' + id, async (a) => {
+    const b = new Uint8Array(await (await fetch(a.href)).arrayBuffer());
+    return Array.from(b);
+  });
+}
+
+// The grid of a report section ("Final tableau:"), as rows of symbols.
+function jelentes_racs(jelentes, cim) {
+  const sorok = jelentes.split('\n');
+  const i = sorok.indexOf(cim);
+  if (i < 0) return null;
+  const racs = [];
+  for (let k = i + 2; k < sorok.length && sorok[k] !== ''; ++k) {
+    racs.push(sorok[k].trim().split(/\s+/).slice(1));
+  }
+  return racs;
+}
+
+async function oldal_racs(page) {
+  return page.$$eval('#tableau tbody tr',
+                     (trs) => trs.map((tr) => Array.from(
+                         tr.querySelectorAll('td'), (td) => td.textContent)));
+}
+
+async function fixtures(page) {
+  for (const nev of fs.readdirSync(ESETEK).sort()) {
+    if (!nev.endsWith('.in')) continue;
+    const alap = nev.slice(0, -3);
+    await fajlt_valaszt(page, path.join(ESETEK, nev));
+    const kimenet = path.join(ESETEK, alap + '.out');
+    if (fs.existsSync(kimenet)) {
+      const vart = fs.readFileSync(kimenet);
+      const utolso = szovegge(vart).trimEnd().split('\n').pop();
+      egyezik(alap + ' state', await page.$eval('#result', (e) => e.dataset.state), 'done');
+      const verdikt = await page.$eval('#verdict span', (e) => e.textContent);
+      egyezik(alap + ' verdict', verdikt, utolso);
+      egyezik(alap + ' output bytes', await letoltes(page, 'download-output'),
+              Array.from(vart));
+    } else {
+      // The command line's message, without its program and file names.
+      const vart = szovegge(fs.readFileSync(path.join(ESETEK, alap + '.err')))
+                       .trimEnd().replace(/^felbontas: \{in\}:\s*/, '');
+      egyezik(alap + ' state', await page.$eval('#result', (e) => e.dataset.state), 'error');
+      egyezik(alap + ' error', await page.$eval('#error', (e) => e.textContent), vart);
+      egyezik(alap + ' cleared', await page.$eval('#verdict', (e) => e.textContent), '');
+      const m = /^(\d+):/.exec(vart);
+      if (m) {
+        egyezik(alap + ' marked line', await page.$eval(
+            '#input-lines .hibas-sor', (e) => e.textContent), m[1]);
+      }
+    }
+  }
+}
+
+// Each step sentence and the final grid as the text report has them.
+async function explainer(page) {
+  const mappa = path.join(ESETEK, 'magyaraz');
+  for (const nev of fs.readdirSync(mappa).sort()) {
+    if (!nev.endsWith('.in')) continue;
+    const alap = nev.slice(0, -3);
+    const jelentes_fajl = path.join(mappa, alap + '.report');
+    if (!fs.existsSync(jelentes_fajl)) continue;
+    const jelentes = fs.readFileSync(jelentes_fajl, 'utf8');
+    await fajlt_valaszt(page, path.join(mappa, nev));
+    const vart_lepesek = [];
+    const sorok = jelentes.split('\n');
+    for (let i = sorok.indexOf('Chase steps:') + 1; sorok[i] !== ''; ++i) {
+      const m = /^  \d+\. (.*)$/.exec(sorok[i]);
+      if (m) vart_lepesek.push(m[1]);
+    }
+    const vart_racs = jelentes_racs(jelentes, 'Final tableau:');
+    if (!vart_racs) {
+      egyezik(alap + ' no grid', await page.$$eval('#tableau td', (t) => t.length), 0);
+      continue;
+    }
+    await page.click('#step-first');
+    egyezik(alap + ' initial grid', await oldal_racs(page),
+            jelentes_racs(jelentes, 'Initial tableau:'));
+    const kapott = [];
+    for (let k = 0; k < vart_lepesek.length; ++k) {
+      await page.click('#step-next');
+      kapott.push(await page.$eval('#step-text', (e) => e.textContent));
+    }
+    egyezik(alap + ' steps', kapott, vart_lepesek);
+    egyezik(alap + ' final grid', await oldal_racs(page), vart_racs);
+    egyezik(alap + ' reason', await page.$eval('#reason', (e) => e.textContent),
+            sorok[sorok.findIndex((s) => s.startsWith('Verdict:')) + 1]
+                .startsWith('Counterexample') ?
+                'The final tableau satisfies every dependency, and no row holds ' +
+                'only a-symbols: read as a relation, it is a counterexample.' :
+                sorok[sorok.findIndex((s) => s.startsWith('Verdict:')) + 1]);
+  }
+}
+
+async function begepel(page, szoveg) {
+  await page.$eval('#input', (e, s) => {
+    e.value = s;
+    e.dispatchEvent(new Event('input', {bubbles: true}));
+  }, szoveg);
+}
+
+async function keyboard(page) {
+  await fajlt_valaszt(page, path.join(ESETEK, 'magyaraz', 'not_preserving.in'));
+  await page.click('#step-first');
+  await page.focus('#step-next');
+  const lepes = () => page.$eval('#step', (e) => Number(e.value));
+  for (const [gomb, vart] of [['End', 1], ['Home', 0], ['ArrowRight', 1],
+                              ['ArrowLeft', 0]]) {
+    await page.keyboard.press(gomb);
+    egyezik('key ' + gomb, await lepes(), vart);
+  }
+  egyezik('changed cell marked', await page.$$eval('#tableau td.valtozott',
+                                                   (t) => t.length), 0);
+  await page.keyboard.press('ArrowRight');
+  egyezik('step 1 marks its cells', await page.$$eval(
+      '#tableau td.valtozott', (t) => t.map((e) => e.textContent)), ['a__2']);
+  egyezik('step 1 marks its rows', await page.$$eval(
+      '#tableau tr.egyezo', (t) => t.length), 2);
+}
+
+// A second edit while the first run is going: the first is dropped, and
+// only the second finishes.
+async function cancelling(page) {
+  let lanc = '';
+  const n = 2500;
+  for (let i = 0; i < n; ++i) lanc += `X${i},X${i + 1}\n`;
+  lanc += '\n';
+  for (let i = n - 1; i >= 0; --i) lanc += `X${i}->X${i + 1}\n`;
+  const elotte = await futas(page);
+  await begepel(page, lanc);
+  await page.click('#check');
+  await begepel(page, 'A,B\nA,C\n\nB->C\n');
+  await page.click('#check');
+  await varj(page, elotte);
+  await new Promise((r) => setTimeout(r, 500));
+  egyezik('runs finished', await futas(page), elotte + 1);
+  egyezik('second input wins', await page.$eval('#verdict span', (e) => e.textContent),
+          'nem veszteségmentes');
+}
+
+async function language(page) {
+  await page.click('#lang-hu');
+  egyezik('check button in Hungarian',
+          await page.$eval('#check', (e) => e.textContent), 'Ellenőrzés');
+  await page.reload();
+  await page.waitForFunction(() => document.getElementById('result').dataset.state === 'done');
+  egyezik('language remembered',
+          await page.$eval('#lang-hu', (e) => e.getAttribute('aria-pressed')), 'true');
+  await page.click('#lang-en');
+  egyezik('check button in English',
+          await page.$eval('#check', (e) => e.textContent), 'Check');
+}
+
+(async () => {
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update',
+           '--disable-sync', '--allow-file-access-from-files'],
+  });
+  const halozat = [];
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({width: 1280, height: 800});
+    await page.setRequestInterception(true);
+    page.on('request', (r) => {
+      const url = r.url();
+      if (/^(file|data|blob):/.test(url)) {
+        r.continue();
+      } else {
+        halozat.push(url);
+        r.abort();
+      }
+    });
+    page.on('pageerror', (e) => hibak.push('page error: ' + e.message));
+    const indul = Date.now();
+    await page.goto('file://' + OLDAL);
+    await page.waitForFunction(
+        () => document.getElementById('result').dataset.state === 'done',
+        {timeout: 30000});
+    console.log(`worked example shown ${Date.now() - indul} ms after loading`);
+    egyezik('worked example verdict', await page.$eval(
+        '#verdict span', (e) => e.textContent), 'veszteségmentes');
+    if (KEP) await page.screenshot({path: KEP});
+    await fixtures(page);
+    await explainer(page);
+    await keyboard(page);
+    await cancelling(page);
+    await language(page);
+  } finally {
+    await browser.close();
+  }
+  egyezik('network requests', halozat, []);
+  for (const h of hibak) console.log('FAIL ' + h);
+  console.log(`${hibak.length} failures`);
+  process.exit(hibak.length ? 1 : 0);
+})().catch((e) => {
+  console.log('FAIL ' + e.stack);
+  process.exit(1);
+});

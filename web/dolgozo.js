@@ -1,0 +1,20 @@
+// The worker: runs the WebAssembly library on the bytes it is sent and posts
+// back the results as bytes.
+const modulKesz = FelbontasModul();
+
+onmessage = async (e) => {
+  const m = await modulKesz;
+  const bajtok = e.data;
+  const p = m._malloc(bajtok.length + 1);
+  m.HEAPU8.set(bajtok, p);
+  const allapot = m._fb_futtat(p, bajtok.length);
+  m._free(p);
+  const darab = (i) => {
+    const eleje = m._fb_eredmeny(i);
+    return m.HEAPU8.slice(eleje, eleje + m._fb_hossz(i));
+  };
+  const valasz = {allapot, json: darab(0), szoveg: darab(1), kimenet: darab(2),
+                  hiba: darab(3)};
+  postMessage(valasz, [valasz.json.buffer, valasz.szoveg.buffer,
+                       valasz.kimenet.buffer, valasz.hiba.buffer]);
+};

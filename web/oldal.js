@@ -1,0 +1,454 @@
+'use strict';
+// The page: sends the input's bytes to the worker, and shows what comes
+// back: the verdict and its reason, the tableau step by step, the
+// counterexample and dependency preservation. It computes nothing of its
+// own: everything shown is in the JSON document of felbontas-magyaraz.
+(() => {
+  const $ = (id) => document.getElementById(id);
+  const KESLELTETES_MS = 300;
+  const LEGHOSSZABB_IDEZETT = 120;  // as in the text report
+
+  // Language: Hungarian from po/hu.po, or the English of the messages.
+  let nyelv = 'en';
+  const t = (s) => (nyelv === 'hu' && ADATOK.hu[s]) || s;
+  const kitolt = (minta, ...ertekek) =>
+    minta.replace(/\{([1-9])\}/g,
+                  (m, k) => (k <= ertekek.length ? String(ertekek[k - 1]) : m));
+
+  // Input bytes as text: UTF-8 if they are valid UTF-8, else ISO 8859-2.
+  function szovegge(bajtok) {
+    try {
+      return new TextDecoder('utf-8', {fatal: true}).decode(bajtok);
+    } catch (e) {
+      return new TextDecoder('iso-8859-2').decode(bajtok);
+    }
+  }
+
+  function bajtokra(base64) {
+    const s = atob(base64);
+    const b = new Uint8Array(s.length);
+    for (let i = 0; i < s.length; ++i) b[i] = s.charCodeAt(i);
+    return b;
+  }
+
+  function elem(nev, osztaly, szoveg) {
+    const e = document.createElement(nev);
+    if (osztaly) e.className = osztaly;
+    if (szoveg !== undefined) e.textContent = szoveg;
+    return e;
+  }
+
+  // State: the bytes to check, the last result, the step shown.
+  let bajtok = new Uint8Array(0);
+  let eredmeny = null;  // {doc, szoveg, kimenet} or {hiba}
+  let lepes = 0;
+  let futasok = 0;
+  let dolgozo = null;
+  let fut = false;
+  let idozito = null;
+  let dolgozoUrl = null;
+  const letoltesUrl = {};
+
+  // ---- Running -----------------------------------------------------------
+
+  function ujDolgozo() {
+    if (!dolgozoUrl) {
+      const forras = $('dolgozo-forras').textContent;
+      dolgozoUrl = URL.createObjectURL(
+          new Blob([forras], {type: 'text/javascript'}));
+    }
+    const w = new Worker(dolgozoUrl);
+    w.onmessage = (e) => {
+      if (w !== dolgozo) return;
+      fut = false;
+      megkapta(e.data);
+    };
+    return w;
+  }
+
+  // A run still going is dropped: its worker is ended and a fresh one
+  // takes the new input.
+  function ellenoriz() {
+    clearTimeout(idozito);
+    idozito = null;
+    if (fut) {
+      dolgozo.terminate();
+      dolgozo = null;
+    }
+    if (!dolgozo) dolgozo = ujDolgozo();
+    fut = true;
+    $('result').dataset.state = 'busy';
+    dolgozo.postMessage(bajtok);
+  }
+
+  function kesobb() {
+    clearTimeout(idozito);
+    idozito = setTimeout(ellenoriz, KESLELTETES_MS);
+  }
+
+  function megkapta(v) {
+    ++futasok;
+    if (v.allapot === 0) {
+      eredmeny = {
+        doc: JSON.parse(new TextDecoder().decode(v.json)),
+        szoveg: v.szoveg,
+        kimenet: v.kimenet,
+      };
+      const doc = eredmeny.doc;
+      lepes = doc.steps ? doc.steps.length : 0;
+    } else {
+      eredmeny = {hiba: szovegge(v.hiba)};
+    }
+    mutat();
+    $('result').dataset.run = String(futasok);
+    $('result').dataset.state = eredmeny.hiba === undefined ? 'done' : 'error';
+  }
+
+  // ---- Showing -----------------------------------------------------------
+
+  function sorszamok(hibasSor) {
+    const n = $('input').value.split('\n').length;
+    const g = $('input-lines');
+    g.textContent = '';
+    for (let i = 1; i <= n; ++i) {
+      const s = elem('div', i === hibasSor ? 'hibas-sor' : '', String(i));
+      g.appendChild(s);
+    }
+    g.scrollTop = $('input').scrollTop;
+  }
+
+  function torol() {
+    for (const id of ['verdict', 'reason', 'step-text', 'step-count',
+                      'counterexample', 'preservation']) {
+      $(id).textContent = '';
+    }
+    $('verdict').className = 'verdikt';
+    $('tableau').textContent = '';
+    for (const id of ['download-output', 'download-report', 'download-json']) {
+      $(id).removeAttribute('href');
+      $(id).setAttribute('aria-disabled', 'true');
+    }
+  }
+
+  function mutat() {
+    torol();
+    const hiba = $('error');
+    if (!eredmeny) return;
+    if (eredmeny.hiba !== undefined) {
+      hiba.textContent = eredmeny.hiba;
+      hiba.hidden = false;
+      const m = /^(\d+):/.exec(eredmeny.hiba);
+      $('input').setAttribute('aria-invalid', 'true');
+      sorszamok(m ? Number(m[1]) : 0);
+      lepteto(0);
+      return;
+    }
+    hiba.hidden = true;
+    hiba.textContent = '';
+    $('input').removeAttribute('aria-invalid');
+    sorszamok(0);
+    const doc = eredmeny.doc;
+    itelet(doc);
+    lepteto(doc.steps ? doc.steps.length : 0);
+    tabla();
+    ellenpelda(doc);
+    megorzes(doc);
+    letoltesek();
+  }
+
+  function nevek(lista) {
+    return lista.join(',');
+  }
+
+  function itelet(doc) {
+    const v = $('verdict');
+    v.className = 'verdikt ' + (doc.lossless ? 'jo' : 'rossz');
+    v.appendChild(elem('span', '', doc.verdict));
+    v.appendChild(document.createTextNode(' '));
+    v.appendChild(elem('span', 'jelentes',
+                       doc.lossless ? '(lossless)' : '(not lossless)'));
+    const attr = doc.attributes;
+    let indok;
+    if (doc.lossless && doc.all_a_sources) {
+      const sajat = attr.filter((_, p) => doc.all_a_sources[p] === 0);
+      indok = kitolt(t('Row {1} holds only a-symbols: {2} from its component'),
+                     doc.all_a_row, sajat.length ? nevek(sajat) : t('none'));
+      attr.forEach((nev, p) => {
+        const k = doc.all_a_sources[p];
+        if (k !== 0) indok += kitolt(t('; {1} from step {2}'), nev, k);
+      });
+      indok += '.';
+    } else if (doc.lossless) {
+      indok = kitolt(t('Row {1} holds only a-symbols.'), doc.all_a_row);
+    } else {
+      indok = t('The final tableau satisfies every dependency, and no row ' +
+                'holds only a-symbols: read as a relation, it is a ' +
+                'counterexample.');
+    }
+    $('reason').textContent = indok;
+  }
+
+  function lepesMondat(doc, l) {
+    const d = doc.dependencies[l.dependency - 1];
+    const cim = d.length <= LEGHOSSZABB_IDEZETT
+                    ? d.text
+                    : kitolt(t('dependency {1}'), l.dependency);
+    const bal = [...new Set(d.left)];
+    return kitolt(t('{1}: rows {2}, {3} agree on {4}; {5}: {6} -> {7}'), cim,
+                  l.rows[0], l.rows[1], nevek(bal), l.column, l.from, l.to);
+  }
+
+  function lepteto(n) {
+    const csuszka = $('step');
+    csuszka.max = String(n);
+    csuszka.value = String(lepes);
+    const nincs = !eredmeny || !eredmeny.doc || !eredmeny.doc.steps;
+    for (const id of ['step-first', 'step-prev', 'step-next', 'step-last',
+                      'step']) {
+      $(id).disabled = nincs || n === 0;
+    }
+  }
+
+  // The tableau after `k` steps, and the cells that step k changed.
+  function allapot(doc, k) {
+    const racs = doc.initial.map((sor) => sor.slice());
+    const oszlop = new Map(doc.attributes.map((nev, p) => [nev, p]));
+    let valtozott = [];
+    for (let i = 0; i < k; ++i) {
+      const l = doc.steps[i];
+      const p = oszlop.get(l.column);
+      if (i === k - 1) valtozott = [];
+      racs.forEach((sor, r) => {
+        if (sor[p] !== l.from) return;
+        sor[p] = l.to;
+        if (i === k - 1) valtozott.push(r * doc.columns + p);
+      });
+    }
+    return {racs, valtozott: new Set(valtozott)};
+  }
+
+  function racsTabla(doc, racs, valtozott, egyezok, cimkek) {
+    const tabla = document.createDocumentFragment();
+    const fej = elem('tr');
+    fej.appendChild(elem('th', '', ''));
+    for (const nev of doc.attributes) {
+      const th = elem('th', '', nev);
+      th.scope = 'col';
+      fej.appendChild(th);
+    }
+    const thead = elem('thead');
+    thead.appendChild(fej);
+    tabla.appendChild(thead);
+    const tbody = elem('tbody');
+    racs.forEach((sor, r) => {
+      const tr = elem('tr');
+      if (egyezok.includes(r + 1)) tr.classList.add('egyezo');
+      if (sor.every((s) => s[0] === 'a')) tr.classList.add('tiszta');
+      const th = elem('th', '', cimkek ? cimkek[r] : String(r + 1));
+      th.scope = 'row';
+      tr.appendChild(th);
+      sor.forEach((s, p) => {
+        const td = elem('td', s[0] === 'a' ? 'a' : 'b', s);
+        if (valtozott.has(r * doc.columns + p)) td.classList.add('valtozott');
+        tr.appendChild(td);
+      });
+      tbody.appendChild(tr);
+    });
+    tabla.appendChild(tbody);
+    return tabla;
+  }
+
+  function tabla() {
+    const doc = eredmeny && eredmeny.doc;
+    const hely = $('tableau');
+    hely.textContent = '';
+    if (!doc) return;
+    const n = doc.step_count;
+    $('step-count').textContent =
+        doc.steps ? lepes + ' / ' + n : kitolt(t('{1} in all'), n);
+    if (!doc.initial) {
+      $('step-text').textContent =
+          kitolt(t('The tableau has {1} rows and {2} columns, too many to draw.'),
+                 doc.rows, doc.columns);
+      return;
+    }
+    const {racs, valtozott} = allapot(doc, lepes);
+    const l = lepes > 0 ? doc.steps[lepes - 1] : null;
+    const cimkek = doc.components.map((k, r) => (r + 1) + '  ' + nevek(k));
+    const cap = elem('caption', 'rejtett',
+                     lepes === 0 ? t('Initial tableau:')
+                                 : kitolt(t('Tableau after step {1}'), lepes));
+    hely.appendChild(cap);
+    hely.appendChild(racsTabla(doc, racs, valtozott, l ? l.rows : [], cimkek));
+    $('step-text').textContent =
+        l ? lepesMondat(doc, l)
+          : (doc.steps.length ? t('Initial tableau:') : t('No chase step applies.'));
+  }
+
+  function ellenpelda(doc) {
+    const hely = $('counterexample');
+    if (doc.lossless) return;
+    const minden = doc.attributes.slice(0, 30).map((_, p) => 'a__' + (p + 1));
+    if (doc.attributes.length > 30) minden.push('...');
+    hely.appendChild(elem('p', '', kitolt(
+        t('Counterexample: read as a relation r, the final tableau satisfies ' +
+          'every dependency, yet the natural join of r\'s projections onto ' +
+          'the components contains the all-a tuple ({1}), which r does not ' +
+          'contain. Each row holds a-symbols on its own component\'s ' +
+          'attributes, so every projection holds the all-a part, and no row ' +
+          'of r is all a-symbols (both checked).'),
+        minden.join(', '))));
+    if (!doc.counterexample_checked) return;
+    if (doc.final) {
+      const r = elem('table');
+      const cap = elem('caption', '', 'r');
+      r.appendChild(cap);
+      r.appendChild(racsTabla(doc, doc.final, new Set(), [], null));
+      hely.appendChild(r);
+    }
+  }
+
+  function megorzes(doc) {
+    const hely = $('preservation');
+    const m = doc.preservation;
+    if (m.preserved === null) {
+      hely.textContent =
+          t('Dependency preservation: not tested: the input is too large.');
+    } else if (m.preserved) {
+      hely.textContent =
+          t('Dependency preservation: every dependency is preserved.');
+    } else {
+      hely.appendChild(elem('p', '', t('Dependency preservation: not preserved:')));
+      const ul = elem('ul');
+      for (const d of m.lost) ul.appendChild(elem('li', '', d));
+      hely.appendChild(ul);
+    }
+  }
+
+  function letoltesek() {
+    const darabok = {
+      'download-output': [eredmeny.kimenet, 'application/octet-stream'],
+      'download-report': [eredmeny.szoveg, 'text/plain;charset=utf-8'],
+      'download-json': [new TextEncoder().encode(JSON.stringify(eredmeny.doc)),
+                        'application/json'],
+    };
+    for (const [id, [adat, tipus]] of Object.entries(darabok)) {
+      if (letoltesUrl[id]) URL.revokeObjectURL(letoltesUrl[id]);
+      letoltesUrl[id] = URL.createObjectURL(new Blob([adat], {type: tipus}));
+      $(id).href = letoltesUrl[id];
+      $(id).removeAttribute('aria-disabled');
+    }
+  }
+
+  function lep(k) {
+    const doc = eredmeny && eredmeny.doc;
+    if (!doc || !doc.steps) return;
+    lepes = Math.max(0, Math.min(doc.steps.length, k));
+    $('step').value = String(lepes);
+    tabla();
+  }
+
+  // ---- Language ----------------------------------------------------------
+
+  function nyelvre(uj) {
+    nyelv = uj;
+    try {
+      localStorage.setItem('felbontas.nyelv', uj);
+    } catch (e) { /* a page without storage keeps the choice for now */ }
+    document.documentElement.lang = uj;
+    $('lang-hu').setAttribute('aria-pressed', String(uj === 'hu'));
+    $('lang-en').setAttribute('aria-pressed', String(uj === 'en'));
+    for (const e of document.querySelectorAll('[data-i18n]')) {
+      e.textContent = t(e.dataset.i18n);
+    }
+    for (const e of document.querySelectorAll('[data-i18n-title]')) {
+      e.title = t(e.dataset.i18nTitle);
+      e.setAttribute('aria-label', e.title);
+    }
+    $('peldak').setAttribute('aria-label', t('Examples'));
+    mutat();
+  }
+
+  function kezdoNyelv() {
+    try {
+      const tarolt = localStorage.getItem('felbontas.nyelv');
+      if (tarolt === 'hu' || tarolt === 'en') return tarolt;
+    } catch (e) { /* no storage */ }
+    return (navigator.language || '').toLowerCase().startsWith('hu') ? 'hu'
+                                                                     : 'en';
+  }
+
+  // ---- Input -------------------------------------------------------------
+
+  function betolt(uj) {
+    bajtok = uj;
+    $('input').value = szovegge(uj);
+    sorszamok(0);
+    ellenoriz();
+  }
+
+  async function fajlbol(fajl) {
+    if (fajl) betolt(new Uint8Array(await fajl.arrayBuffer()));
+  }
+
+  function indul() {
+    for (const nev of Object.keys(ADATOK.peldak)) {
+      const b = elem('button', '', nev.replace(/\.txt$/, ''));
+      b.type = 'button';
+      b.addEventListener('click', () => betolt(bajtokra(ADATOK.peldak[nev])));
+      $('peldak').appendChild(b);
+    }
+    const input = $('input');
+    input.addEventListener('input', () => {
+      bajtok = new TextEncoder().encode(input.value);
+      sorszamok(0);
+      kesobb();
+    });
+    input.addEventListener('scroll', () => {
+      $('input-lines').scrollTop = input.scrollTop;
+    });
+    $('check').addEventListener('click', () => {
+      bajtok = new TextEncoder().encode(input.value);
+      ellenoriz();
+    });
+    $('file').addEventListener('change', (e) => fajlbol(e.target.files[0]));
+    const szerk = $('szerkeszto');
+    for (const esemeny of ['dragenter', 'dragover']) {
+      document.addEventListener(esemeny, (e) => {
+        e.preventDefault();
+        szerk.classList.add('huzas');
+      });
+    }
+    document.addEventListener('dragleave', () => szerk.classList.remove('huzas'));
+    document.addEventListener('drop', (e) => {
+      e.preventDefault();
+      szerk.classList.remove('huzas');
+      fajlbol(e.dataTransfer.files[0]);
+    });
+    $('step-first').addEventListener('click', () => lep(0));
+    $('step-prev').addEventListener('click', () => lep(lepes - 1));
+    $('step-next').addEventListener('click', () => lep(lepes + 1));
+    $('step-last').addEventListener('click', () => lep(Infinity));
+    $('step').addEventListener('input', (e) => lep(Number(e.target.value)));
+    document.addEventListener('keydown', (e) => {
+      const cel = e.target;
+      if (cel.tagName === 'TEXTAREA' || cel.id === 'step' ||
+          e.altKey || e.ctrlKey || e.metaKey) {
+        return;
+      }
+      const lepesek = {ArrowRight: lepes + 1, ArrowDown: lepes + 1,
+                       ArrowLeft: lepes - 1, ArrowUp: lepes - 1,
+                       Home: 0, End: Infinity};
+      if (e.key in lepesek) {
+        e.preventDefault();
+        lep(lepesek[e.key]);
+      }
+    });
+    $('lang-hu').addEventListener('click', () => nyelvre('hu'));
+    $('lang-en').addEventListener('click', () => nyelvre('en'));
+    nyelvre(kezdoNyelv());
+    betolt(bajtokra(ADATOK.peldak['worked.txt']));
+  }
+
+  indul();
+})();
