@@ -10,8 +10,15 @@ VERDICT_LOSSLESS = b"vesztes\xe9gmentes\n"
 failures = []
 
 
+# The tools speak English in the C locale, whatever the caller's is.
+ENGLISH = dict((k, v) for k, v in os.environ.items()
+               if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE"))
+ENGLISH["LC_ALL"] = "C"
+
+
 def run(binary, args, cwd=None, stdin=None, stdout=None, input=None,
         preexec_fn=None, env=None, timeout=300):
+    env = ENGLISH if env is None else env
     p = subprocess.run(WRAPPER + [binary] + args, cwd=cwd, stdin=stdin,
                        stdout=stdout if stdout is not None else subprocess.PIPE,
                        stderr=subprocess.PIPE, input=input,

@@ -1,5 +1,6 @@
 #include "explain/ellenpelda.h"
 
+#include "run/uzenet.h"
 #include "tableau/egyezes.h"
 
 bool Ellenpelda_e(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
@@ -10,7 +11,7 @@ bool Ellenpelda_e(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
       csak_a = tabla.Cella(r, p) == kA;
     }
     if (csak_a) {
-      hiba = "row " + std::to_string(r + 1) + " holds only a-symbols";
+      hiba = Kitolt(_("row {1} holds only a-symbols"), {std::to_string(r + 1)});
       return false;
     }
   }
@@ -33,10 +34,10 @@ bool Ellenpelda_e(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
       for (uint32_t y : fuggesek[d].jobb) {
         for (uint32_t r : cs) {
           if (tabla.Cella(r, y) != tabla.Cella(cs[0], y)) {
-            hiba = "dependency " + std::to_string(d + 1) + " fails: rows " +
-                   std::to_string(cs[0] + 1) + " and " + std::to_string(r + 1) +
-                   " agree on its left side but not in column " +
-                   std::to_string(y + 1);
+            hiba = Kitolt(_("dependency {1} fails: rows {2} and {3} agree on "
+                            "its left side but not in column {4}"),
+                          {std::to_string(d + 1), std::to_string(cs[0] + 1),
+                           std::to_string(r + 1), std::to_string(y + 1)});
             return false;
           }
         }

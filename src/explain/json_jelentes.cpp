@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "explain/kodolas.h"
+#include "input/kodolas.h"
 #include "tableau/lancolas.h"
 
 using nlohmann::json;

@@ -8,12 +8,12 @@
 #include "explain/szoveges.h"
 #include "run/memoria.h"
 #include "run/parancssor.h"
+#include "run/uzenet.h"
 
 namespace {
 
-const char kHasznalat[] = "usage: felbontas-magyaraz [--json] INPUT\n";
-const char kSugo[] =
-    "usage: felbontas-magyaraz [--json] INPUT\n"
+const char kHasznalat[] = N_("usage: felbontas-magyaraz [--json] INPUT\n");
+const char kSugo[] = N_(
     "\n"
     "Explains felbontas's verdict on INPUT: prints the attributes and\n"
     "components, the initial tableau, every step of the chase, the final\n"
@@ -27,49 +27,46 @@ const char kSugo[] =
     "  --version  show the version and exit\n"
     "  --         end of options: the next argument is a file name\n"
     "\n"
-    "See felbontas-magyaraz(1).\n";
+    "See felbontas-magyaraz(1).\n");
 
-void Hiba(const std::string& uzenet) {
-  std::fputs("felbontas-magyaraz: ", stderr);
-  std::fwrite(uzenet.data(), 1, uzenet.size(), stderr);
-  std::fputc('\n', stderr);
+void Kiir(const std::string& szoveg, std::FILE* hova) {
+  const std::string ki = Helyi_kodolasban(szoveg);
+  std::fwrite(ki.data(), 1, ki.size(), hova);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  Nyelv_beallit();
   Memoriahiany_eseten_kilep("felbontas-magyaraz");
   const Parancs p = Parancssor({argv + 1, argv + argc}, 1, {"--json"});
-  switch (p.mit) {
-    case Parancs::kSugo:
-      std::fputs(kSugo, stdout);
-      return std::fflush(stdout) == 0 ? 0 : 1;
-    case Parancs::kVerzio:
-      std::fputs("felbontas-magyaraz " FELBONTAS_VERZIO "\n", stdout);
-      return std::fflush(stdout) == 0 ? 0 : 1;
-    case Parancs::kHasznalat:
-      if (!p.hiba.empty()) Hiba(p.hiba);
-      std::fputs(kHasznalat, stderr);
-      return 2;
-    case Parancs::kFuttat:
-      break;
+  Valasz v;
+  if (Kapcsolora_valaszol(p, "felbontas-magyaraz", kHasznalat, kSugo, v)) {
+    Kiir(v.kimenet, stdout);
+    Kiir(v.hibakimenet, stderr);
+    return std::fflush(stdout) == 0 ? v.allapot : 1;
   }
   Magyarazat m;
   std::string jelentes, hiba;
   const int allapot = Magyaraz(p.fajlok[0], m, hiba);
   if (allapot != 0) {
-    Hiba(hiba);
+    Kiir("felbontas-magyaraz: " + hiba + "\n", stderr);
     return allapot;
   }
+  // The JSON document is UTF-8 in every locale; the report is the locale's.
   if (p.kapcsolo == "--json") {
     Jsonban(m, jelentes);
   } else {
     Szovegesen(m, jelentes);
+    jelentes = Helyi_kodolasban(jelentes);
   }
   if (std::fwrite(jelentes.data(), 1, jelentes.size(), stdout) !=
           jelentes.size() ||
       std::fflush(stdout) != 0) {
-    Hiba(std::string("cannot write the report: ") + std::strerror(errno));
+    Kiir("felbontas-magyaraz: " +
+             Kitolt(_("cannot write the report: {1}"), {std::strerror(errno)}) +
+             "\n",
+         stderr);
     return 1;
   }
   return 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "explain/kodolas.h"
+#include "input/kodolas.h"
 #include "run/uzenet.h"
 
 namespace {
@@ -22,13 +22,19 @@ std::string Nevek(const std::vector<uint32_t>& oszlopok, const Nevlista& attr) {
   return ki;
 }
 
+// Width on screen: one column per character of UTF-8 text.
+size_t Szelesseg(std::string_view s) {
+  return std::count_if(s.begin(), s.end(),
+                       [](char c) { return (c & 0xC0) != 0x80; });
+}
+
 void Racs(const Tabla& t, const Nevlista& attr, std::string& ki) {
   const size_t cimke = std::to_string(t.sorok).size();
   std::vector<std::string> fejlec(t.oszlopok);
   std::vector<size_t> szeles(t.oszlopok);
   for (uint32_t p = 0; p < t.oszlopok; ++p) {
     fejlec[p] = Utf8_kent(attr[p]);
-    szeles[p] = fejlec[p].size();
+    szeles[p] = Szelesseg(fejlec[p]);
     for (uint32_t r = 0; r < t.sorok; ++r) {
       szeles[p] = std::max(szeles[p], Szimbolum(t.Cella(r, p), p).size());
     }
@@ -38,7 +44,7 @@ void Racs(const Tabla& t, const Nevlista& attr, std::string& ki) {
   auto cella = [&sor](std::string_view s, size_t w) {
     sor += "  ";
     sor += s;
-    sor.append(w - std::min(w, s.size()), ' ');
+    sor.append(w - std::min(w, Szelesseg(s)), ' ');
   };
   auto sor_vege = [&sor, &ki]() {
     sor.erase(sor.find_last_not_of(' ') + 1);

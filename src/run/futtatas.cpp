@@ -2,6 +2,7 @@
 
 #include "run/kimenet.h"
 #include "run/sorok.h"
+#include "run/uzenet.h"
 #include "tableau/lancolas.h"
 #include "tableau/tabla.h"
 
@@ -26,8 +27,8 @@ int Futtat(const std::string& bemenet, const std::string& kimenet,
            std::string& hiba) {
   // Before the input is opened, which would block on a FIFO.
   if (Ugyanaz_a_fajl(bemenet, kimenet)) {
-    hiba =
-        Kimenet_neve(kimenet) + ": is the input file; refusing to overwrite it";
+    hiba = Kitolt(_("{1}: is the input file; refusing to overwrite it"),
+                  {Kimenet_neve(kimenet)});
     return 1;
   }
   Beolvasott be;

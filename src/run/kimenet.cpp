@@ -10,6 +10,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "run/uzenet.h"
+
 namespace {
 
 // The temporary file being written, as mkstemp filled in its name.
@@ -106,8 +108,12 @@ bool Tartalom(int fd, const std::vector<std::string_view>& sorok,
   return iro.Urit();
 }
 
+std::string Letrehozhatatlan(const std::string& nev, int hiba) {
+  return Kitolt(_("{1}: cannot create: {2}"), {nev, std::strerror(hiba)});
+}
+
 std::string Irhatatlan(const std::string& nev, int hiba) {
-  return nev + ": cannot write: " + std::strerror(hiba);
+  return Kitolt(_("{1}: cannot write: {2}"), {nev, std::strerror(hiba)});
 }
 
 // The path a write through `utvonal` lands on, symbolic links followed,
@@ -140,7 +146,7 @@ bool Kozvetlenul(const std::string& utvonal,
                  std::string_view verdikt, std::string& hiba) {
   const int fd = open(utvonal.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (fd < 0) {
-    hiba = utvonal + ": cannot create: " + std::strerror(errno);
+    hiba = Letrehozhatatlan(utvonal, errno);
     return false;
   }
   bool ok = Tartalom(fd, sorok, verdikt);
@@ -177,12 +183,12 @@ bool Kimenet_ir(const std::string& utvonal,
     return Kozvetlenul(utvonal, sorok, verdikt, hiba);
   }
   if (van && access(cel.c_str(), W_OK) != 0) {
-    hiba = utvonal + ": cannot create: " + std::strerror(errno);
+    hiba = Letrehozhatatlan(utvonal, errno);
     return false;
   }
   const std::string sablon = Konyvtara(cel) + "/.felbontas-XXXXXX";
   if (sablon.size() >= sizeof ideiglenes) {
-    hiba = utvonal + ": cannot create: " + std::strerror(ENAMETOOLONG);
+    hiba = Letrehozhatatlan(utvonal, ENAMETOOLONG);
     return false;
   }
 
@@ -194,7 +200,7 @@ bool Kimenet_ir(const std::string& utvonal,
   const int nyitas_hiba = errno;
   Jelzesfogo::Tilt(false);
   if (fd < 0) {
-    hiba = utvonal + ": cannot create: " + std::strerror(nyitas_hiba);
+    hiba = Letrehozhatatlan(utvonal, nyitas_hiba);
     return false;
   }
 

@@ -4,12 +4,12 @@
 #include "run/futtatas.h"
 #include "run/memoria.h"
 #include "run/parancssor.h"
+#include "run/uzenet.h"
 
 namespace {
 
-const char kHasznalat[] = "usage: felbontas INPUT OUTPUT\n";
-const char kSugo[] =
-    "usage: felbontas INPUT OUTPUT\n"
+const char kHasznalat[] = N_("usage: felbontas INPUT OUTPUT\n");
+const char kSugo[] = N_(
     "\n"
     "Decides with the tableau (chase) test whether the decomposition in INPUT\n"
     "is lossless-join under its functional dependencies, and writes OUTPUT:\n"
@@ -24,36 +24,28 @@ const char kSugo[] =
     "  --version  show the version and exit\n"
     "  --         end of options: the next arguments are file names\n"
     "\n"
-    "felbontas-magyaraz INPUT explains the verdict. See felbontas(1).\n";
+    "felbontas-magyaraz INPUT explains the verdict. See felbontas(1).\n");
 
-// The message may name input bytes, NUL included: write them all.
-void Hiba(const std::string& uzenet) {
-  std::fputs("felbontas: ", stderr);
-  std::fwrite(uzenet.data(), 1, uzenet.size(), stderr);
-  std::fputc('\n', stderr);
+// The text may hold input bytes, NUL included: all of it is written.
+void Kiir(const std::string& szoveg, std::FILE* hova) {
+  const std::string ki = Helyi_kodolasban(szoveg);
+  std::fwrite(ki.data(), 1, ki.size(), hova);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  Nyelv_beallit();
   Memoriahiany_eseten_kilep("felbontas");
   const Parancs p = Parancssor({argv + 1, argv + argc}, 2);
-  switch (p.mit) {
-    case Parancs::kSugo:
-      std::fputs(kSugo, stdout);
-      return std::fflush(stdout) == 0 ? 0 : 1;
-    case Parancs::kVerzio:
-      std::fputs("felbontas " FELBONTAS_VERZIO "\n", stdout);
-      return std::fflush(stdout) == 0 ? 0 : 1;
-    case Parancs::kHasznalat:
-      if (!p.hiba.empty()) Hiba(p.hiba);
-      std::fputs(kHasznalat, stderr);
-      return 2;
-    case Parancs::kFuttat:
-      break;
+  Valasz v;
+  if (Kapcsolora_valaszol(p, "felbontas", kHasznalat, kSugo, v)) {
+    Kiir(v.kimenet, stdout);
+    Kiir(v.hibakimenet, stderr);
+    return std::fflush(stdout) == 0 ? v.allapot : 1;
   }
   std::string hiba;
   const int allapot = Futtat(p.fajlok[0], p.fajlok[1], hiba);
-  if (allapot != 0) Hiba(hiba);
+  if (allapot != 0) Kiir("felbontas: " + hiba + "\n", stderr);
   return allapot;
 }

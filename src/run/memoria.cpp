@@ -6,6 +6,7 @@
 #include <string>
 
 #include "run/kimenet.h"
+#include "run/uzenet.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void Kilep() {
 }  // namespace
 
 void Memoriahiany_eseten_kilep(const char* program) {
-  uzenet = std::string(program) + ": out of memory\n";
+  uzenet =
+      Helyi_kodolasban(std::string(program) + ": " + _("out of memory") + "\n");
   std::set_new_handler(Kilep);
 }

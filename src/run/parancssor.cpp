@@ -34,3 +34,23 @@ Parancs Parancssor(const std::vector<std::string>& argumentumok, size_t kell,
   if (p.fajlok.size() < kell) p.mit = Parancs::kHasznalat;
   return p;
 }
+
+bool Kapcsolora_valaszol(const Parancs& p, const char* program,
+                         const char* hasznalat, const char* sugo, Valasz& v) {
+  switch (p.mit) {
+    case Parancs::kSugo:
+      v.kimenet = std::string(_(hasznalat)) + _(sugo);
+      return true;
+    case Parancs::kVerzio:
+      v.kimenet = std::string(program) + " " FELBONTAS_VERZIO "\n";
+      return true;
+    case Parancs::kHasznalat:
+      if (!p.hiba.empty()) v.hibakimenet = program + (": " + p.hiba) + "\n";
+      v.hibakimenet += _(hasznalat);
+      v.allapot = 2;
+      return true;
+    case Parancs::kFuttat:
+      break;
+  }
+  return false;
+}

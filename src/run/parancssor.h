@@ -21,4 +21,14 @@ struct Parancs {
 Parancs Parancssor(const std::vector<std::string>& argumentumok, size_t kell,
                    const std::vector<std::string>& kapcsolok = {});
 
+// What a program says to --help, --version or a usage error: the text for
+// stdout and for stderr (UTF-8, translated) and the exit status. False when
+// the command line asks for a run.
+struct Valasz {
+  std::string kimenet, hibakimenet;
+  int allapot = 0;
+};
+bool Kapcsolora_valaszol(const Parancs& p, const char* program,
+                         const char* hasznalat, const char* sugo, Valasz& v);
+
 #endif  // FELBONTAS_RUN_PARANCSSOR_H_

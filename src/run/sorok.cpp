@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "run/szabvanyos.h"
+#include "run/uzenet.h"
 
 bool Fajl_beolvas(const std::string& utvonal, std::string& tartalom,
                   std::string& hiba) {
@@ -15,7 +16,7 @@ bool Fajl_beolvas(const std::string& utvonal, std::string& tartalom,
   const std::string nev = Bemenet_neve(utvonal);
   const int fd = szabvanyos ? STDIN_FILENO : open(utvonal.c_str(), O_RDONLY);
   if (fd < 0) {
-    hiba = nev + ": cannot open: " + std::strerror(errno);
+    hiba = Kitolt(_("{1}: cannot open: {2}"), {nev, std::strerror(errno)});
     return false;
   }
   struct stat st {};
@@ -34,7 +35,7 @@ bool Fajl_beolvas(const std::string& utvonal, std::string& tartalom,
   const int ok = errno;
   if (!szabvanyos) close(fd);
   if (n < 0) {
-    hiba = nev + ": cannot read: " + std::strerror(ok);
+    hiba = Kitolt(_("{1}: cannot read: {2}"), {nev, std::strerror(ok)});
     return false;
   }
   return true;

@@ -3,15 +3,17 @@
 
 #include <string>
 
+#include "run/uzenet.h"
+
 // "-" names the standard input as INPUT and the standard output as OUTPUT.
 constexpr char kSzabvanyos[] = "-";
 
 // How a path is named in messages.
 inline std::string Bemenet_neve(const std::string& utvonal) {
-  return utvonal == kSzabvanyos ? "standard input" : utvonal;
+  return utvonal == kSzabvanyos ? _("standard input") : utvonal;
 }
 inline std::string Kimenet_neve(const std::string& utvonal) {
-  return utvonal == kSzabvanyos ? "standard output" : utvonal;
+  return utvonal == kSzabvanyos ? _("standard output") : utvonal;
 }
 
 #endif  // FELBONTAS_RUN_SZABVANYOS_H_

@@ -1,5 +1,14 @@
 #include "run/uzenet.h"
 
+#include <iconv.h>
+#include <langinfo.h>
+#include <limits.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+
 std::string Kitolt(std::string_view minta,
                    std::initializer_list<std::string_view> ertekek) {
   std::string ki;
@@ -13,5 +22,57 @@ std::string Kitolt(std::string_view minta,
       ki += minta[i];
     }
   }
+  return ki;
+}
+
+void Nyelv_beallit() {
+  std::setlocale(LC_ALL, "");
+  char ut[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", ut, sizeof ut - 1);
+  std::string mappa = ".";
+  if (n > 0) {
+    mappa.assign(ut, n);
+    mappa.erase(mappa.rfind('/'));
+  }
+  const std::string epites = mappa + "/locale";
+  const bool epitesben =
+      access((epites + "/hu/LC_MESSAGES/felbontas.mo").c_str(), R_OK) == 0;
+  const std::string hely = epitesben ? epites : mappa + "/../share/locale";
+  bindtextdomain("felbontas", hely.c_str());
+  bind_textdomain_codeset("felbontas", "UTF-8");
+}
+
+std::string Helyi_kodolasban(const std::string& utf8) {
+  const char* kodolas = nl_langinfo(CODESET);
+  if (std::strcmp(kodolas, "UTF-8") == 0 ||
+      std::strcmp(kodolas, "ANSI_X3.4-1968") == 0) {
+    return utf8;
+  }
+  const std::string cel = std::string(kodolas) + "//TRANSLIT";
+  iconv_t cd = iconv_open(cel.c_str(), "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return utf8;
+  std::string ki(utf8.size() + 16, '\0');
+  char* be = const_cast<char*>(utf8.data());
+  size_t be_marad = utf8.size();
+  char* hova = ki.data();
+  size_t hely = ki.size();
+  while (be_marad > 0) {
+    if (iconv(cd, &be, &be_marad, &hova, &hely) != static_cast<size_t>(-1)) {
+      break;
+    }
+    if (errno == E2BIG) {
+      const size_t kesz = hova - ki.data();
+      ki.resize(ki.size() * 2);
+      hova = ki.data() + kesz;
+      hely = ki.size() - kesz;
+    } else {  // a byte that is no UTF-8: kept as it is
+      if (hely == 0) continue;
+      *hova++ = *be++;
+      --hely;
+      --be_marad;
+    }
+  }
+  ki.resize(hova - ki.data());
+  iconv_close(cd);
   return ki;
 }

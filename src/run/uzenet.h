@@ -16,4 +16,14 @@
 std::string Kitolt(std::string_view minta,
                    std::initializer_list<std::string_view> ertekek);
 
+// Takes the language and encoding from the environment (LC_ALL,
+// LC_MESSAGES, LANG, LANGUAGE) and finds the catalogs beside the program:
+// ../share/locale once installed, ./locale in the build tree. The catalogs
+// give UTF-8.
+void Nyelv_beallit();
+
+// UTF-8 text in the locale's encoding, as the tools print it. The C and
+// POSIX locales, whose encoding is ASCII, get UTF-8 as it is.
+std::string Helyi_kodolasban(const std::string& utf8);
+
 #endif  // FELBONTAS_RUN_UZENET_H_

@@ -1,5 +1,5 @@
-#ifndef FELBONTAS_EXPLAIN_KODOLAS_H_
-#define FELBONTAS_EXPLAIN_KODOLAS_H_
+#ifndef FELBONTAS_INPUT_KODOLAS_H_
+#define FELBONTAS_INPUT_KODOLAS_H_
 
 #include <string>
 #include <string_view>
@@ -10,4 +10,4 @@ std::string Utf8_kent(std::string_view szoveg);
 
 bool Ervenyes_utf8(std::string_view szoveg);
 
-#endif  // FELBONTAS_EXPLAIN_KODOLAS_H_
+#endif  // FELBONTAS_INPUT_KODOLAS_H_

@@ -1,4 +1,4 @@
-#include "explain/kodolas.h"
+#include "input/kodolas.h"
 
 #include <cstdint>
 

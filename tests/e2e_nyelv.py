@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""The tools in Hungarian and in other locales, end to end.
+
+usage: e2e_nyelv.py FELBONTAS FELBONTAS_MAGYARAZ
+
+Needs the hu_HU.UTF-8 and hu_HU.ISO-8859-2 locales; without them it says so
+and exits 77, which CTest counts as skipped.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+from e2e_seged import ENGLISH, check, finish, read
+import e2e_seged
+
+FELBONTAS = os.path.abspath(sys.argv[1])
+MAGYARAZ = os.path.abspath(sys.argv[2])
+HERE = os.path.dirname(os.path.abspath(__file__))
+CASES = os.path.join(HERE, "cases")
+TWINS = os.path.join(CASES, "magyaraz", "hu")
+UTF8, LATIN2 = "hu_HU.UTF-8", "hu_HU.ISO-8859-2"
+
+
+def locale_env(**settings):
+    env = dict(ENGLISH)
+    del env["LC_ALL"]
+    env.update(settings)
+    return env
+
+
+def run(binary, args, **settings):
+    return e2e_seged.run(binary, args, env=locale_env(**settings))
+
+
+def available():
+    names = subprocess.run(["locale", "-a"], capture_output=True,
+                           text=True).stdout.lower().split()
+    return all(n in names for n in ("hu_hu.utf8", "hu_hu.iso88592"))
+
+
+def twins():
+    """The Hungarian twins of the explainer fixtures, byte for byte, under
+    every way of asking for Hungarian."""
+    ways = [{"LANG": UTF8}, {"LC_ALL": UTF8},
+            {"LANG": "C", "LC_ALL": UTF8},
+            {"LANG": UTF8, "LANGUAGE": "hu"}]
+    for name in sorted(os.listdir(TWINS)):
+        base, kind = os.path.splitext(name)
+        inp = os.path.join(CASES, "magyaraz", base + ".in")
+        want = read(os.path.join(TWINS, name))
+        for way in ways:
+            label = "hu %s %s" % (name, way)
+            status, out, err = run(MAGYARAZ, [inp], **way)
+            if kind == ".report":
+                check(label, (status, out, err), (0, want, ""))
+            else:
+                check(label, (status, out, err.encode("latin-1")),
+                      (1, b"", want.replace(b"{in}", inp.encode())))
+    # One Latin-2 run: the same report, its accented letters single bytes.
+    inp = os.path.join(CASES, "magyaraz", "lossy_textbook.in")
+    want = read(os.path.join(TWINS, "lossy_textbook.report"))
+    check("Latin-2 report", run(MAGYARAZ, [inp], LANG=LATIN2)[1],
+          want.decode("utf-8").encode("iso-8859-2"))
+
+
+def english_elsewhere():
+    """English, as in the fixtures, in C, POSIX and any other language."""
+    inp = os.path.join(CASES, "magyaraz", "worked.in")
+    want = read(os.path.join(CASES, "magyaraz", "worked.report"))
+    for way in [{"LANG": "C"}, {"LC_ALL": "POSIX"}, {"LANG": "C.UTF-8"},
+                {"LANG": "de_DE.UTF-8"}, {"LANG": "C", "LANGUAGE": "hu"}]:
+        check("English under %s" % way, run(MAGYARAZ, [inp], **way)[1], want)
+    for binary, args, want in [
+            (FELBONTAS, [], "használat: felbontas BEMENET KIMENET\n"),
+            (FELBONTAS, ["-q", "x"],
+             "felbontas: ismeretlen kapcsoló: '-q'\n"
+             "használat: felbontas BEMENET KIMENET\n"),
+            (MAGYARAZ, [],
+             "használat: felbontas-magyaraz [--json] BEMENET\n")]:
+        status, _, err = run(binary, args, LANG=UTF8)
+        check("Hungarian usage %s" % args, (status, err.encode("latin-1")),
+              (2, want.encode()))
+    status, out, _ = run(FELBONTAS, ["--help"], LANG=UTF8)
+    check("Hungarian help", out.decode().startswith(
+        "használat: felbontas BEMENET KIMENET\n\nA táblás"), True)
+
+
+def names_and_json(tmp):
+    """Names in the locale's encoding; JSON in English and UTF-8."""
+    inp = os.path.join(tmp, "latin2.txt")
+    with open(inp, "wb") as f:
+        f.write(b"\xc1rak,\xc9v\n\xc9v,Sz\xe1m\n\n\xc9v->Sz\xe1m\n")
+    step = "1. Év->Szám: rows 1, 2 agree on Év; Szám: b1_1 -> a__1\n"
+    grid = "     Szám  Árak  Év\n  1  b1_1  a__2  a__3\n"
+    for way, encoding in [({"LANG": "C"}, "utf-8"), ({"LANG": UTF8}, "utf-8"),
+                          ({"LANG": LATIN2}, "iso-8859-2")]:
+        out = run(MAGYARAZ, [inp], **way)[1]
+        check("names under %s" % way, "  2 Árak\n".encode(encoding) in out and
+              "  3 Év\n".encode(encoding) in out, True)
+        check("grid aligned under %s" % way, grid.encode(encoding) in out, True)
+    check("English step with the names",
+          step.encode() in run(MAGYARAZ, [inp], LANG="C")[1], True)
+    want_json = run(MAGYARAZ, ["--json", inp], LANG="C")
+    for way in [{"LANG": UTF8}, {"LANG": LATIN2}]:
+        check("JSON under %s" % way, run(MAGYARAZ, ["--json", inp], **way),
+              want_json)
+
+
+def output_files(tmp):
+    """The output file of felbontas is the same in every locale."""
+    for name in sorted(os.listdir(CASES)):
+        expected = os.path.join(CASES, name[:-3] + ".out")
+        if not name.endswith(".in") or not os.path.exists(expected):
+            continue
+        for way in [{"LANG": UTF8}, {"LANG": LATIN2}]:
+            out = os.path.join(tmp, "out.txt")
+            run(FELBONTAS, [os.path.join(CASES, name), out], **way)
+            check("output of %s under %s" % (name, way), read(out),
+                  read(expected))
+
+
+if not available():
+    print("skipped: the hu_HU.UTF-8 and hu_HU.ISO-8859-2 locales are not "
+          "installed (localedef -i hu_HU -f UTF-8 hu_HU.UTF-8; "
+          "localedef -i hu_HU -f ISO-8859-2 hu_HU.ISO-8859-2)")
+    sys.exit(77)
+with tempfile.TemporaryDirectory() as tmp:
+    twins()
+    english_elsewhere()
+    names_and_json(tmp)
+    output_files(tmp)
+finish()
