@@ -15,6 +15,33 @@
     minta.replace(/\{([1-9])\}/g,
                   (m, k) => (k <= ertekek.length ? String(ertekek[k - 1]) : m));
 
+  // A message of the library, which speaks English, in the page's language:
+  // the English template it fills is found among the translated ones, and
+  // its values go into the translation.
+  function uzenet(angol) {
+    if (nyelv !== 'hu') return angol;
+    for (const [minta, forditas] of Object.entries(ADATOK.hu)) {
+      if (!minta.includes('{1}')) continue;
+      const reszek = minta.split(/\{([1-9])\}/);
+      let minta_re = '^';
+      const sorrend = [];
+      reszek.forEach((r, i) => {
+        if (i % 2) {
+          sorrend.push(Number(r));
+          minta_re += '([\\s\\S]*?)';
+        } else {
+          minta_re += r.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+        }
+      });
+      const m = new RegExp(minta_re + '$').exec(angol);
+      if (!m) continue;
+      const ertekek = [];
+      sorrend.forEach((k, i) => { ertekek[k - 1] = uzenet(m[i + 1]); });
+      return kitolt(forditas, ...ertekek);
+    }
+    return angol;
+  }
+
   // Input bytes as text: UTF-8 if they are valid UTF-8, else ISO 8859-2.
   function szovegge(bajtok) {
     try {
@@ -135,7 +162,7 @@
     const hiba = $('error');
     if (!eredmeny) return;
     if (eredmeny.hiba !== undefined) {
-      hiba.textContent = eredmeny.hiba;
+      hiba.textContent = uzenet(eredmeny.hiba);
       hiba.hidden = false;
       const m = /^(\d+):/.exec(eredmeny.hiba);
       $('input').setAttribute('aria-invalid', 'true');

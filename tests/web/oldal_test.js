@@ -197,7 +197,14 @@ async function language(page) {
   await page.waitForFunction(() => document.getElementById('result').dataset.state === 'done');
   egyezik('language remembered',
           await page.$eval('#lang-hu', (e) => e.getAttribute('aria-pressed')), 'true');
+  const elotte = await futas(page);
+  await begepel(page, 'A,B\nB,C\n\nB->D\n');
+  await varj(page, elotte);
+  egyezik('message in Hungarian', await page.$eval('#error', (e) => e.textContent),
+          "4: 'D' egyik komponensben sem szerepel");
   await page.click('#lang-en');
+  egyezik('message in English', await page.$eval('#error', (e) => e.textContent),
+          "4: 'D' does not occur in any component");
   egyezik('check button in English',
           await page.$eval('#check', (e) => e.textContent), 'Check');
 }
