@@ -6,9 +6,7 @@
 #include "explain/json_jelentes.h"
 #include "explain/magyarazat.h"
 #include "explain/szoveges.h"
-#include "run/memoria.h"
-#include "run/parancssor.h"
-#include "run/uzenet.h"
+#include "run/foprogram.h"
 
 namespace {
 
@@ -29,26 +27,18 @@ const char kSugo[] = N_(
     "\n"
     "See felbontas-magyaraz(1).\n");
 
-void Kiir(const std::string& szoveg, std::FILE* hova) {
-  const std::string ki = Helyi_kodolasban(szoveg);
-  std::fwrite(ki.data(), 1, ki.size(), hova);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  Nyelv_beallit();
-  Memoriahiany_eseten_kilep("felbontas-magyaraz");
-  const Parancs p = Parancssor({argv + 1, argv + argc}, 1, {"--json"});
-  Valasz v;
-  if (Kapcsolora_valaszol(p, "felbontas-magyaraz", kHasznalat, kSugo, v)) {
-    Kiir(v.kimenet, stdout);
-    Kiir(v.hibakimenet, stderr);
-    return std::fflush(stdout) == 0 ? v.allapot : 1;
+  Parancs p;
+  int allapot = 0;
+  if (Indul(argc, argv, "felbontas-magyaraz", 1, {"--json"}, kHasznalat, kSugo,
+            p, allapot)) {
+    return allapot;
   }
   Magyarazat m;
   std::string jelentes, hiba;
-  const int allapot = Magyaraz(p.fajlok[0], m, hiba);
+  allapot = Magyaraz(p.fajlok[0], m, hiba);
   if (allapot != 0) {
     Kiir("felbontas-magyaraz: " + hiba + "\n", stderr);
     return allapot;

@@ -1,10 +1,8 @@
 #include <cstdio>
 #include <string>
 
+#include "run/foprogram.h"
 #include "run/futtatas.h"
-#include "run/memoria.h"
-#include "run/parancssor.h"
-#include "run/uzenet.h"
 
 namespace {
 
@@ -26,26 +24,16 @@ const char kSugo[] = N_(
     "\n"
     "felbontas-magyaraz INPUT explains the verdict. See felbontas(1).\n");
 
-// The text may hold input bytes, NUL included: all of it is written.
-void Kiir(const std::string& szoveg, std::FILE* hova) {
-  const std::string ki = Helyi_kodolasban(szoveg);
-  std::fwrite(ki.data(), 1, ki.size(), hova);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  Nyelv_beallit();
-  Memoriahiany_eseten_kilep("felbontas");
-  const Parancs p = Parancssor({argv + 1, argv + argc}, 2);
-  Valasz v;
-  if (Kapcsolora_valaszol(p, "felbontas", kHasznalat, kSugo, v)) {
-    Kiir(v.kimenet, stdout);
-    Kiir(v.hibakimenet, stderr);
-    return std::fflush(stdout) == 0 ? v.allapot : 1;
+  Parancs p;
+  int allapot = 0;
+  if (Indul(argc, argv, "felbontas", 2, {}, kHasznalat, kSugo, p, allapot)) {
+    return allapot;
   }
   std::string hiba;
-  const int allapot = Futtat(p.fajlok[0], p.fajlok[1], hiba);
+  allapot = Futtat(p.fajlok[0], p.fajlok[1], hiba);
   if (allapot != 0) Kiir("felbontas: " + hiba + "\n", stderr);
   return allapot;
 }
