@@ -50,7 +50,10 @@ std::string Helyi_kodolasban(const std::string& utf8) {
   }
   const std::string cel = std::string(kodolas) + "//TRANSLIT";
   iconv_t cd = iconv_open(cel.c_str(), "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return utf8;
+  if (cd ==
+      reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
+    return utf8;
+  }
   std::string ki(utf8.size() + 16, '\0');
   char* be = const_cast<char*>(utf8.data());
   size_t be_marad = utf8.size();
