@@ -1,5 +1,6 @@
 // Treats its bytes as an input file and runs the whole library path: line
-// reading, parsing, checking and the chase. Any broken invariant traps.
+// reading, parsing, checking, the chase and the explanation's renderings.
+// Any broken invariant traps.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,7 +8,11 @@
 #include <string_view>
 
 #include "explain/ellenpelda.h"
+#include "explain/json_jelentes.h"
+#include "explain/magyarazat.h"
+#include "explain/szoveges.h"
 #include "input/elemzo.h"
+#include "input/kodolas.h"
 #include "run/futtatas.h"
 #include "run/sorok.h"
 #include "tableau/lancolas.h"
@@ -89,6 +94,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
     Ellenoriz(!Lancol(fuggesek, tabla));
     std::string hiba;
     Ellenoriz(Ellenpelda_e(tabla, fuggesek, hiba));
+  }
+  // The explanation's renderings: its self-check holds, and both are UTF-8
+  // whatever bytes the names hold.
+  if (Kicsi(be)) {
+    Magyarazat m;
+    m.be.tartalom = szoveg;
+    std::string hiba2, jelentes, json;
+    Ellenoriz(Magyaraz_tartalmat("in.txt", m, hiba2) == 0);
+    Szovegesen(m, jelentes);
+    Jsonban(m, json);
+    Ellenoriz(Ervenyes_utf8(jelentes) && Ervenyes_utf8(json));
   }
   return 0;
 }
