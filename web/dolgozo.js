@@ -14,7 +14,7 @@ onmessage = async (e) => {
     return m.HEAPU8.slice(eleje, eleje + m._fb_hossz(i));
   };
   const valasz = {allapot, json: darab(0), szoveg: darab(1), kimenet: darab(2),
-                  hiba: darab(3)};
-  postMessage(valasz, [valasz.json.buffer, valasz.szoveg.buffer,
-                       valasz.kimenet.buffer, valasz.hiba.buffer]);
+                  hiba: darab(3), szoveg_hu: darab(4)};
+  postMessage(valasz, Object.values(valasz).filter((v) => v.buffer)
+                          .map((v) => v.buffer));
 };

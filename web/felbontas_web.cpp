@@ -1,6 +1,11 @@
 // The page's entry points: one run on the input bytes, then its results as
 // byte ranges that the page copies out of the module's memory.
+#include <libintl.h>
+
+#include <clocale>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "explain/json_jelentes.h"
@@ -12,12 +17,32 @@
 namespace {
 
 // What the last run gave: the JSON document, the text report, the output
-// file as felbontas writes it, and the message of a refusal.
-std::string eredmenyek[4];
+// file as felbontas writes it, the message of a refusal, and the text report
+// in Hungarian (from the catalog embedded at /locale).
+std::string eredmenyek[5];
 
 }  // namespace
 
 extern "C" {
+
+// The C library's gettext reads a catalog through this. Its own version maps
+// the file with mmap, which faults in this emscripten (3.1.6); reading the
+// file into memory, which is kept as a mapping would be, does the same.
+const unsigned char* __map_file(const char* nev, size_t* meret) {
+  std::FILE* f = std::fopen(nev, "rb");
+  if (f == nullptr) return nullptr;
+  std::string tartalom;
+  char puffer[4096];
+  for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0;) {
+    tartalom.append(puffer, n);
+  }
+  std::fclose(f);
+  auto* p = static_cast<unsigned char*>(std::malloc(tartalom.size() + 1));
+  if (p == nullptr) return nullptr;
+  tartalom.copy(reinterpret_cast<char*>(p), tartalom.size());
+  *meret = tartalom.size();
+  return p;
+}
 
 // Explains `hossz` bytes of input; returns the exit status of
 // felbontas-magyaraz (0, 1 or 3).
@@ -29,6 +54,11 @@ int fb_futtat(const char* adat, int hossz) {
   if (allapot != 0) return allapot;
   Jsonban(m, eredmenyek[0]);
   Szovegesen(m, eredmenyek[1]);
+  static const bool kotve = bindtextdomain("felbontas", "/locale") != nullptr;
+  if (kotve && std::setlocale(LC_MESSAGES, "hu_HU.UTF-8") != nullptr) {
+    Szovegesen(m, eredmenyek[4]);
+    std::setlocale(LC_MESSAGES, "C");
+  }
   Kimenet_reszei(m.be.sorok,
                  m.vesztesegmentes ? kVesztesegmentes : kNemVesztesegmentes,
                  [](std::string_view s) { eredmenyek[2] += s; });

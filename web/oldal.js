@@ -119,6 +119,7 @@
       eredmeny = {
         doc: JSON.parse(new TextDecoder().decode(v.json)),
         szoveg: v.szoveg,
+        szoveg_hu: v.szoveg_hu,
         kimenet: v.kimenet,
       };
       const doc = eredmeny.doc;
@@ -355,7 +356,10 @@
   function letoltesek() {
     const darabok = {
       'download-output': [eredmeny.kimenet, 'application/octet-stream'],
-      'download-report': [eredmeny.szoveg, 'text/plain;charset=utf-8'],
+      'download-report': [
+        nyelv === 'hu' && eredmeny.szoveg_hu.length ? eredmeny.szoveg_hu
+                                                    : eredmeny.szoveg,
+        'text/plain;charset=utf-8'],
       'download-json': [new TextEncoder().encode(JSON.stringify(eredmeny.doc)),
                         'application/json'],
     };

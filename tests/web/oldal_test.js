@@ -193,6 +193,8 @@ async function language(page) {
   await page.click('#lang-hu');
   egyezik('check button in Hungarian',
           await page.$eval('#check', (e) => e.textContent), 'Ellenőrzés');
+  const jelentes = Buffer.from(await letoltes(page, 'download-report')).toString();
+  egyezik('report in Hungarian', jelentes.split('\n')[0], 'Attribútumok (oszlopok):');
   await page.reload();
   await page.waitForFunction(() => document.getElementById('result').dataset.state === 'done');
   egyezik('language remembered',
