@@ -108,6 +108,17 @@ bool Tartalom(int fd, const std::vector<std::string_view>& sorok,
   return iro.Urit();
 }
 
+// Closes `fd` after writing it; `ok` tells whether the writing went well, and
+// the first failure's errno ends up in `hiba`.
+bool Bezar(int fd, bool ok, int& hiba) {
+  if (!ok) hiba = errno;
+  if (close(fd) != 0 && ok) {
+    hiba = errno;
+    return false;
+  }
+  return ok;
+}
+
 std::string Letrehozhatatlan(const std::string& nev, int hiba) {
   return Kitolt(_("{1}: cannot create: {2}"), {nev, std::strerror(hiba)});
 }
@@ -149,12 +160,8 @@ bool Kozvetlenul(const std::string& utvonal,
     hiba = Letrehozhatatlan(utvonal, errno);
     return false;
   }
-  bool ok = Tartalom(fd, sorok, verdikt);
-  int ok_hiba = errno;
-  if (close(fd) != 0 && ok) {
-    ok = false;
-    ok_hiba = errno;
-  }
+  int ok_hiba = 0;
+  const bool ok = Bezar(fd, Tartalom(fd, sorok, verdikt), ok_hiba);
   if (!ok) hiba = Irhatatlan(utvonal, ok_hiba);
   return ok;
 }
@@ -214,12 +221,8 @@ bool Kimenet_ir(const std::string& utvonal,
     umask(maszk);
     fchmod(fd, 0666 & ~maszk);
   }
-  bool ok = Tartalom(fd, sorok, verdikt) && fsync(fd) == 0;
-  int ok_hiba = errno;
-  if (close(fd) != 0 && ok) {
-    ok = false;
-    ok_hiba = errno;
-  }
+  int ok_hiba = 0;
+  bool ok = Bezar(fd, Tartalom(fd, sorok, verdikt) && fsync(fd) == 0, ok_hiba);
   Jelzesfogo::Tilt(true);
   if (ok && rename(ideiglenes, cel.c_str()) != 0) {
     ok = false;
