@@ -2,60 +2,16 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <iterator>
 
+#include "run/ideiglenes.h"
 #include "run/uzenet.h"
 
 namespace {
-
-// The temporary file being written, as mkstemp filled in its name.
-char ideiglenes[PATH_MAX + 32];
-volatile sig_atomic_t van_ideiglenes = 0;
-
-constexpr int kJelzesek[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
-
-void Jelzesre(int jel) {
-  Ideiglenest_torol();
-  signal(jel, SIG_DFL);
-  raise(jel);
-}
-
-// Catches the signals that would end the run, while a temporary file exists;
-// signals already ignored stay ignored.
-class Jelzesfogo {
- public:
-  Jelzesfogo() {
-    for (size_t i = 0; i < std::size(kJelzesek); ++i) {
-      struct sigaction uj {};
-      uj.sa_handler = Jelzesre;
-      sigemptyset(&uj.sa_mask);
-      sigaction(kJelzesek[i], nullptr, &regi_[i]);
-      if (regi_[i].sa_handler != SIG_IGN) sigaction(kJelzesek[i], &uj, nullptr);
-    }
-  }
-  ~Jelzesfogo() {
-    for (size_t i = 0; i < std::size(kJelzesek); ++i) {
-      sigaction(kJelzesek[i], &regi_[i], nullptr);
-    }
-  }
-  // While blocked, the name of the temporary file and whether it exists
-  // change together.
-  static void Tilt(bool tilt) {
-    sigset_t s;
-    sigemptyset(&s);
-    for (int jel : kJelzesek) sigaddset(&s, jel);
-    sigprocmask(tilt ? SIG_BLOCK : SIG_UNBLOCK, &s, nullptr);
-  }
-
- private:
-  struct sigaction regi_[std::size(kJelzesek)];
-};
 
 // Writes through a buffer, keeping the first error.
 class Iro {
@@ -168,13 +124,6 @@ bool Kozvetlenul(const std::string& utvonal,
 
 }  // namespace
 
-void Ideiglenest_torol() {
-  if (van_ideiglenes) {
-    unlink(ideiglenes);
-    van_ideiglenes = 0;
-  }
-}
-
 bool Kimenet_ir(const std::string& utvonal,
                 const std::vector<std::string_view>& sorok,
                 std::string_view verdikt, std::string& hiba) {
@@ -193,21 +142,10 @@ bool Kimenet_ir(const std::string& utvonal,
     hiba = Letrehozhatatlan(utvonal, errno);
     return false;
   }
-  const std::string sablon = Konyvtara(cel) + "/.felbontas-XXXXXX";
-  if (sablon.size() >= sizeof ideiglenes) {
-    hiba = Letrehozhatatlan(utvonal, ENAMETOOLONG);
-    return false;
-  }
-
-  Jelzesfogo fogo;
-  Jelzesfogo::Tilt(true);
-  std::memcpy(ideiglenes, sablon.c_str(), sablon.size() + 1);
-  const int fd = mkostemp(ideiglenes, O_CLOEXEC);
-  van_ideiglenes = fd >= 0;
-  const int nyitas_hiba = errno;
-  Jelzesfogo::Tilt(false);
+  Ideiglenes ideiglenes;
+  const int fd = ideiglenes.Letrehoz(Konyvtara(cel));
   if (fd < 0) {
-    hiba = Letrehozhatatlan(utvonal, nyitas_hiba);
+    hiba = Letrehozhatatlan(utvonal, errno);
     return false;
   }
 
@@ -223,21 +161,17 @@ bool Kimenet_ir(const std::string& utvonal,
   }
   int ok_hiba = 0;
   bool ok = Bezar(fd, Tartalom(fd, sorok, verdikt) && fsync(fd) == 0, ok_hiba);
-  Jelzesfogo::Tilt(true);
-  if (ok && rename(ideiglenes, cel.c_str()) != 0) {
+  if (ok && !ideiglenes.Atnevez(cel)) {
     ok = false;
     ok_hiba = errno;
   }
-  if (ok) van_ideiglenes = 0;
-  Ideiglenest_torol();
-  Jelzesfogo::Tilt(false);
   if (!ok) hiba = Irhatatlan(utvonal, ok_hiba);
   return ok;
 }
 
 bool Ugyanaz_a_fajl(const std::string& bemenet, const std::string& kimenet) {
-  struct stat be {
-  }, ki{};
+  struct stat be {};
+  struct stat ki {};
   const bool van_be = bemenet == kSzabvanyos ? fstat(STDIN_FILENO, &be) == 0
                                              : stat(bemenet.c_str(), &be) == 0;
   const bool van_ki = kimenet == kSzabvanyos ? fstat(STDOUT_FILENO, &ki) == 0

@@ -36,8 +36,4 @@ bool Kimenet_ir(const std::string& utvonal,
 // terminal or other character device may be both.
 bool Ugyanaz_a_fajl(const std::string& bemenet, const std::string& kimenet);
 
-// Removes the temporary output file, if one is being written. Safe to call
-// from a signal handler or a handler of failed allocation.
-void Ideiglenest_torol();
-
 #endif  // FELBONTAS_RUN_KIMENET_H_

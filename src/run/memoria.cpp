@@ -5,7 +5,7 @@
 #include <new>
 #include <string>
 
-#include "run/kimenet.h"
+#include "run/ideiglenes.h"
 #include "run/uzenet.h"
 
 namespace {
