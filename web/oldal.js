@@ -5,65 +5,9 @@
 // own: everything shown is in the JSON document of felbontas-magyaraz.
 (() => {
   const $ = (id) => document.getElementById(id);
+  const {t, kitolt, uzenet, szovegge, bajtokra} = Szoveg;
+  const {elem, nevek, lepesMondat, allapot, racsTabla} = Racs;
   const KESLELTETES_MS = 300;
-  const LEGHOSSZABB_IDEZETT = 120;  // as in the text report
-
-  // Language: Hungarian from po/hu.po, or the English of the messages.
-  let nyelv = 'en';
-  const t = (s) => (nyelv === 'hu' && ADATOK.hu[s]) || s;
-  const kitolt = (minta, ...ertekek) =>
-    minta.replace(/\{([1-9])\}/g,
-                  (m, k) => (k <= ertekek.length ? String(ertekek[k - 1]) : m));
-
-  // A message of the library, which speaks English, in the page's language:
-  // the English template it fills is found among the translated ones, and
-  // its values go into the translation.
-  function uzenet(angol) {
-    if (nyelv !== 'hu') return angol;
-    for (const [minta, forditas] of Object.entries(ADATOK.hu)) {
-      if (!minta.includes('{1}')) continue;
-      const reszek = minta.split(/\{([1-9])\}/);
-      let minta_re = '^';
-      const sorrend = [];
-      reszek.forEach((r, i) => {
-        if (i % 2) {
-          sorrend.push(Number(r));
-          minta_re += '([\\s\\S]*?)';
-        } else {
-          minta_re += r.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-        }
-      });
-      const m = new RegExp(minta_re + '$').exec(angol);
-      if (!m) continue;
-      const ertekek = [];
-      sorrend.forEach((k, i) => { ertekek[k - 1] = uzenet(m[i + 1]); });
-      return kitolt(forditas, ...ertekek);
-    }
-    return angol;
-  }
-
-  // Input bytes as text: UTF-8 if they are valid UTF-8, else ISO 8859-2.
-  function szovegge(bajtok) {
-    try {
-      return new TextDecoder('utf-8', {fatal: true}).decode(bajtok);
-    } catch (e) {
-      return new TextDecoder('iso-8859-2').decode(bajtok);
-    }
-  }
-
-  function bajtokra(base64) {
-    const s = atob(base64);
-    const b = new Uint8Array(s.length);
-    for (let i = 0; i < s.length; ++i) b[i] = s.charCodeAt(i);
-    return b;
-  }
-
-  function elem(nev, osztaly, szoveg) {
-    const e = document.createElement(nev);
-    if (osztaly) e.className = osztaly;
-    if (szoveg !== undefined) e.textContent = szoveg;
-    return e;
-  }
 
   // State: the bytes to check, the last result, the step shown.
   let bajtok = new Uint8Array(0);
@@ -184,10 +128,6 @@
     letoltesek();
   }
 
-  function nevek(lista) {
-    return lista.join(',');
-  }
-
   function itelet(doc) {
     const v = $('verdict');
     v.className = 'verdikt ' + (doc.lossless ? 'jo' : 'rossz');
@@ -216,16 +156,6 @@
     $('reason').textContent = indok;
   }
 
-  function lepesMondat(doc, l) {
-    const d = doc.dependencies[l.dependency - 1];
-    const cim = d.length <= LEGHOSSZABB_IDEZETT
-                    ? d.text
-                    : kitolt(t('dependency {1}'), l.dependency);
-    const bal = [...new Set(d.left)];
-    return kitolt(t('{1}: rows {2}, {3} agree on {4}; {5}: {6} -> {7}'), cim,
-                  l.rows[0], l.rows[1], nevek(bal), l.column, l.from, l.to);
-  }
-
   function lepteto(n) {
     const csuszka = $('step');
     csuszka.max = String(n);
@@ -235,55 +165,6 @@
                       'step']) {
       $(id).disabled = nincs || n === 0;
     }
-  }
-
-  // The tableau after `k` steps, and the cells that step k changed.
-  function allapot(doc, k) {
-    const racs = doc.initial.map((sor) => sor.slice());
-    const oszlop = new Map(doc.attributes.map((nev, p) => [nev, p]));
-    let valtozott = [];
-    for (let i = 0; i < k; ++i) {
-      const l = doc.steps[i];
-      const p = oszlop.get(l.column);
-      if (i === k - 1) valtozott = [];
-      racs.forEach((sor, r) => {
-        if (sor[p] !== l.from) return;
-        sor[p] = l.to;
-        if (i === k - 1) valtozott.push(r * doc.columns + p);
-      });
-    }
-    return {racs, valtozott: new Set(valtozott)};
-  }
-
-  function racsTabla(doc, racs, valtozott, egyezok, cimkek) {
-    const tabla = document.createDocumentFragment();
-    const fej = elem('tr');
-    fej.appendChild(elem('th', '', ''));
-    for (const nev of doc.attributes) {
-      const th = elem('th', '', nev);
-      th.scope = 'col';
-      fej.appendChild(th);
-    }
-    const thead = elem('thead');
-    thead.appendChild(fej);
-    tabla.appendChild(thead);
-    const tbody = elem('tbody');
-    racs.forEach((sor, r) => {
-      const tr = elem('tr');
-      if (egyezok.includes(r + 1)) tr.classList.add('egyezo');
-      if (sor.every((s) => s[0] === 'a')) tr.classList.add('tiszta');
-      const th = elem('th', '', cimkek ? cimkek[r] : String(r + 1));
-      th.scope = 'row';
-      tr.appendChild(th);
-      sor.forEach((s, p) => {
-        const td = elem('td', s[0] === 'a' ? 'a' : 'b', s);
-        if (valtozott.has(r * doc.columns + p)) td.classList.add('valtozott');
-        tr.appendChild(td);
-      });
-      tbody.appendChild(tr);
-    });
-    tabla.appendChild(tbody);
-    return tabla;
   }
 
   function tabla() {
@@ -357,7 +238,7 @@
     const darabok = {
       'download-output': [eredmeny.kimenet, 'application/octet-stream'],
       'download-report': [
-        nyelv === 'hu' && eredmeny.szoveg_hu.length ? eredmeny.szoveg_hu
+        Szoveg.nyelv() === 'hu' && eredmeny.szoveg_hu.length ? eredmeny.szoveg_hu
                                                     : eredmeny.szoveg,
         'text/plain;charset=utf-8'],
       'download-json': [new TextEncoder().encode(JSON.stringify(eredmeny.doc)),
@@ -382,7 +263,7 @@
   // ---- Language ----------------------------------------------------------
 
   function nyelvre(uj) {
-    nyelv = uj;
+    Szoveg.allit(uj);
     try {
       localStorage.setItem('felbontas.nyelv', uj);
     } catch (e) { /* a page without storage keeps the choice for now */ }

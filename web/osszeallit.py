@@ -78,7 +78,8 @@ def main():
         "/*ADATOK*/": "const ADATOK = %s;" % json.dumps(data,
                                                         ensure_ascii=True),
         "/*DOLGOZO*/": script(modul + "\n" + read("dolgozo.js")),
-        "/*OLDAL*/": script(read("oldal.js")),
+        "/*OLDAL*/": script("\n".join(read(n) for n in
+                                       ("szoveg.js", "racs.js", "oldal.js"))),
     }
     for mark, text in parts.items():
         if mark not in page:
