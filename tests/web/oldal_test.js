@@ -5,6 +5,7 @@
 // language switch, and no network request at all.
 //
 // usage: oldal_test.js PAGE [SCREENSHOT]
+// With FIREFOX set to its executable, the same runs in Firefox instead.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -212,13 +213,18 @@ async function language(page) {
 }
 
 (async () => {
-  const browser = await puppeteer.launch({
+  const browser = await puppeteer.launch(process.env.FIREFOX ? {
+    browser: 'firefox',
+    executablePath: process.env.FIREFOX,
+    headless: true,
+  } : {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update',
-           '--disable-sync', '--allow-file-access-from-files'],
+           '--disable-sync'],
   });
+  console.log('browser: ' + await browser.version());
   const halozat = [];
   try {
     const page = await browser.newPage();
