@@ -59,8 +59,7 @@ int fb_futtat(const char* adat, int hossz) {
     Szovegesen(m, eredmenyek[4]);
     std::setlocale(LC_MESSAGES, "C");
   }
-  Kimenet_reszei(m.be.sorok,
-                 m.vesztesegmentes ? kVesztesegmentes : kNemVesztesegmentes,
+  Kimenet_reszei(m.be.sorok, Verdikt(m.vesztesegmentes),
                  [](std::string_view s) { eredmenyek[2] += s; });
   return 0;
 }

@@ -67,8 +67,7 @@ void Jsonban(const Magyarazat& m, std::string& ki) {
   j["final"] = m.racs ? Racs(m.vegso) : json(nullptr);
   j["step_count"] = m.lepesszam;
   j["lossless"] = m.vesztesegmentes;
-  j["verdict"] =
-      Utf8_kent(m.vesztesegmentes ? kVesztesegmentes : kNemVesztesegmentes);
+  j["verdict"] = Utf8_kent(Verdikt(m.vesztesegmentes));
   j["all_a_row"] = m.vesztesegmentes ? json(m.tiszta_sor + 1) : json(nullptr);
   // For the all-a row: the step that gave it each column's a-symbol, 0 where
   // its component holds the attribute.

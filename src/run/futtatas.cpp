@@ -34,8 +34,7 @@ int Futtat(const std::string& bemenet, const std::string& kimenet,
   Beolvasott be;
   if (!Beolvas(bemenet, be, hiba)) return 1;
   const bool vm = Vesztesegmentes_e(be.bemenet);
-  if (!Kimenet_ir(kimenet, be.sorok,
-                  vm ? kVesztesegmentes : kNemVesztesegmentes, hiba)) {
+  if (!Kimenet_ir(kimenet, be.sorok, Verdikt(vm), hiba)) {
     return 1;
   }
   return 0;

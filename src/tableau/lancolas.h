@@ -10,6 +10,11 @@
 extern const char kVesztesegmentes[];
 extern const char kNemVesztesegmentes[];
 
+// The verdict line of the output file, in ISO 8859-2.
+inline const char* Verdikt(bool vesztesegmentes) {
+  return vesztesegmentes ? kVesztesegmentes : kNemVesztesegmentes;
+}
+
 // Watches the chase; it never changes what the chase does.
 class Lancolas_Figyelo {
  public:
