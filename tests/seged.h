@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "input/elemzo.h"
-#include "run/sorok.h"
+#include "kozos/sorok.h"
 
 // An input text parsed as the tool parses a file. The names point into
 // `szoveg`, so the object stays where it was made.

@@ -11,7 +11,7 @@
 #include "explain/json_jelentes.h"
 #include "explain/magyarazat.h"
 #include "explain/szoveges.h"
-#include "run/kimenet.h"
+#include "kozos/kimenet.h"
 #include "tableau/lancolas.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "explain/ellenpelda.h"
 
-#include "run/uzenet.h"
+#include "kozos/uzenet.h"
 #include "tableau/egyezes.h"
 
 bool Ellenpelda_e(const Tabla& tabla, const std::vector<Fugges>& fuggesek,

@@ -2,7 +2,7 @@
 
 #include "explain/ellenpelda.h"
 #include "explain/megorzes.h"
-#include "run/uzenet.h"
+#include "kozos/uzenet.h"
 #include "tableau/lancolas.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "run/futtatas.h"
+#include "input/beolvasas.h"
 #include "tableau/fugges.h"
 #include "tableau/tabla.h"
 

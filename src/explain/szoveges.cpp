@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "input/kodolas.h"
-#include "run/uzenet.h"
+#include "kozos/uzenet.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "input/bontas.h"
-#include "run/uzenet.h"
+#include "kozos/uzenet.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "kozos/uzenet.h"
 #include "run/memoria.h"
 #include "run/parancssor.h"
-#include "run/uzenet.h"
 
 // The text may hold input bytes, NUL included: all of it is written.
 inline void Kiir(const std::string& utf8, std::FILE* hova) {

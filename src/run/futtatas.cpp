@@ -1,27 +1,9 @@
 #include "run/futtatas.h"
 
-#include "run/kimenet.h"
-#include "run/sorok.h"
-#include "run/uzenet.h"
+#include "input/beolvasas.h"
+#include "kozos/kimenet.h"
+#include "kozos/uzenet.h"
 #include "tableau/lancolas.h"
-#include "tableau/tabla.h"
-
-bool Beolvas(const std::string& utvonal, Beolvasott& be, std::string& hiba) {
-  if (!Fajl_beolvas(utvonal, be.tartalom, hiba)) return false;
-  return Elemez_tartalmat(Bemenet_neve(utvonal), be, hiba);
-}
-
-bool Elemez_tartalmat(const std::string& nev, Beolvasott& be,
-                      std::string& hiba) {
-  be.sorok = Sorokra_bont(be.tartalom);
-  return Elemez(be.sorok, nev, be.bemenet, hiba);
-}
-
-bool Vesztesegmentes_e(const Bemenet& be) {
-  Tabla tabla;
-  Felepit(be.Attributumok, be.Felbontas, tabla);
-  return Lancol(Oszlopokra(be.Attributumok, be.Fuggesek), tabla);
-}
 
 int Futtat(const std::string& bemenet, const std::string& kimenet,
            std::string& hiba) {
@@ -34,8 +16,5 @@ int Futtat(const std::string& bemenet, const std::string& kimenet,
   Beolvasott be;
   if (!Beolvas(bemenet, be, hiba)) return 1;
   const bool vm = Vesztesegmentes_e(be.bemenet);
-  if (!Kimenet_ir(kimenet, be.sorok, Verdikt(vm), hiba)) {
-    return 1;
-  }
-  return 0;
+  return Kimenet_ir(kimenet, be.sorok, Verdikt(vm), hiba) ? 0 : 1;
 }

@@ -5,8 +5,8 @@
 #include <new>
 #include <string>
 
-#include "run/ideiglenes.h"
-#include "run/uzenet.h"
+#include "kozos/ideiglenes.h"
+#include "kozos/uzenet.h"
 
 namespace {
 

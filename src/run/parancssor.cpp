@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "run/uzenet.h"
+#include "kozos/uzenet.h"
 
 Parancs Parancssor(const std::vector<std::string>& argumentumok, size_t kell,
                    const std::vector<std::string>& kapcsolok) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "input/elemzo.h"
 #include "tableau/fugges.h"
 #include "tableau/tabla.h"
 
@@ -30,5 +31,8 @@ class Lancolas_Figyelo {
 // lossless.
 bool Lancol(const std::vector<Fugges>& fuggesek, Tabla& tabla,
             Lancolas_Figyelo* figyelo = nullptr);
+
+// True when the input's decomposition is lossless.
+bool Vesztesegmentes_e(const Bemenet& be);
 
 #endif  // FELBONTAS_TABLEAU_LANCOLAS_H_

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "run/uzenet.h"
+#include "kozos/uzenet.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "run/futtatas.h"
+#include "input/beolvasas.h"
 #include "seged.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "explain/ellenpelda.h"
-#include "run/futtatas.h"
+#include "input/beolvasas.h"
 #include "seged.h"
 #include "tableau/lancolas.h"
 

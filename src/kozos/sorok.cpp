@@ -1,4 +1,4 @@
-#include "run/sorok.h"
+#include "kozos/sorok.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "run/szabvanyos.h"
-#include "run/uzenet.h"
+#include "kozos/szabvanyos.h"
+#include "kozos/uzenet.h"
 
 bool Fajl_beolvas(const std::string& utvonal, std::string& tartalom,
                   std::string& hiba) {

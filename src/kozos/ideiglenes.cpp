@@ -1,4 +1,4 @@
-#include "run/ideiglenes.h"
+#include "kozos/ideiglenes.h"
 
 #include <fcntl.h>
 #include <limits.h>

@@ -1,9 +1,9 @@
-#ifndef FELBONTAS_RUN_SZABVANYOS_H_
-#define FELBONTAS_RUN_SZABVANYOS_H_
+#ifndef FELBONTAS_KOZOS_SZABVANYOS_H_
+#define FELBONTAS_KOZOS_SZABVANYOS_H_
 
 #include <string>
 
-#include "run/uzenet.h"
+#include "kozos/uzenet.h"
 
 // "-" names the standard input as INPUT and the standard output as OUTPUT.
 constexpr char kSzabvanyos[] = "-";
@@ -16,4 +16,4 @@ inline std::string Kimenet_neve(const std::string& utvonal) {
   return utvonal == kSzabvanyos ? _("standard output") : utvonal;
 }
 
-#endif  // FELBONTAS_RUN_SZABVANYOS_H_
+#endif  // FELBONTAS_KOZOS_SZABVANYOS_H_

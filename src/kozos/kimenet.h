@@ -1,11 +1,11 @@
-#ifndef FELBONTAS_RUN_KIMENET_H_
-#define FELBONTAS_RUN_KIMENET_H_
+#ifndef FELBONTAS_KOZOS_KIMENET_H_
+#define FELBONTAS_KOZOS_KIMENET_H_
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "run/szabvanyos.h"
+#include "kozos/szabvanyos.h"
 
 // Hands `ir` the output file's content piece by piece: each line of the
 // echo followed by a line break, then the verdict line.
@@ -36,4 +36,4 @@ bool Kimenet_ir(const std::string& utvonal,
 // terminal or other character device may be both.
 bool Ugyanaz_a_fajl(const std::string& bemenet, const std::string& kimenet);
 
-#endif  // FELBONTAS_RUN_KIMENET_H_
+#endif  // FELBONTAS_KOZOS_KIMENET_H_

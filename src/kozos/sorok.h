@@ -1,5 +1,5 @@
-#ifndef FELBONTAS_RUN_SOROK_H_
-#define FELBONTAS_RUN_SOROK_H_
+#ifndef FELBONTAS_KOZOS_SOROK_H_
+#define FELBONTAS_KOZOS_SOROK_H_
 
 #include <string>
 #include <string_view>
@@ -16,4 +16,4 @@ bool Fajl_beolvas(const std::string& utvonal, std::string& tartalom,
 // `szoveg`.
 std::vector<std::string_view> Sorokra_bont(std::string_view szoveg);
 
-#endif  // FELBONTAS_RUN_SOROK_H_
+#endif  // FELBONTAS_KOZOS_SOROK_H_

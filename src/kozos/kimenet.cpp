@@ -1,4 +1,4 @@
-#include "run/kimenet.h"
+#include "kozos/kimenet.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "run/ideiglenes.h"
-#include "run/uzenet.h"
+#include "kozos/ideiglenes.h"
+#include "kozos/uzenet.h"
 
 namespace {
 

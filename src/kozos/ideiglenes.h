@@ -1,5 +1,5 @@
-#ifndef FELBONTAS_RUN_IDEIGLENES_H_
-#define FELBONTAS_RUN_IDEIGLENES_H_
+#ifndef FELBONTAS_KOZOS_IDEIGLENES_H_
+#define FELBONTAS_KOZOS_IDEIGLENES_H_
 
 #include <string>
 
@@ -28,4 +28,4 @@ class Ideiglenes {
 // handler of failed allocation.
 void Ideiglenest_torol();
 
-#endif  // FELBONTAS_RUN_IDEIGLENES_H_
+#endif  // FELBONTAS_KOZOS_IDEIGLENES_H_

@@ -1,4 +1,4 @@
-#include "run/uzenet.h"
+#include "kozos/uzenet.h"
 
 #include <iconv.h>
 #include <langinfo.h>

@@ -1,5 +1,5 @@
-#ifndef FELBONTAS_RUN_UZENET_H_
-#define FELBONTAS_RUN_UZENET_H_
+#ifndef FELBONTAS_KOZOS_UZENET_H_
+#define FELBONTAS_KOZOS_UZENET_H_
 
 #include <libintl.h>
 
@@ -26,4 +26,4 @@ void Nyelv_beallit();
 // POSIX locales, whose encoding is ASCII, get UTF-8 as it is.
 std::string Helyi_kodolasban(const std::string& utf8);
 
-#endif  // FELBONTAS_RUN_UZENET_H_
+#endif  // FELBONTAS_KOZOS_UZENET_H_

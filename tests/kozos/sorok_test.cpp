@@ -1,4 +1,4 @@
-#include "run/sorok.h"
+#include "kozos/sorok.h"
 
 #include <gtest/gtest.h>
 
