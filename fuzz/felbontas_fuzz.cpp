@@ -15,6 +15,7 @@
 #include "input/elemzo.h"
 #include "input/kodolas.h"
 #include "kozos/sorok.h"
+#include "kozos/uzenet.h"
 #include "tableau/lancolas.h"
 #include "tableau/referencia.h"
 #include "tableau/tabla.h"
@@ -45,9 +46,17 @@ void Visszhang(std::string_view szoveg,
   Ellenoriz(ujra == vart);
 }
 
+// Text in the encodings of a UTF-8 and an ISO 8859-2 locale, as the mains
+// print it: the conversion must end, whatever the bytes.
+void Atalakit(const std::string& szoveg) {
+  for (const char* kodolas : {"UTF-8", "ISO-8859-2"}) {
+    Ellenoriz(!Kodolasba(szoveg, kodolas).empty() || szoveg.empty());
+  }
+}
+
 // "in.txt:LINE: 'NAME' does not occur in any component", where line LINE
-// holds NAME.
-void Hibauzenet(const std::string& hiba,
+// holds NAME, both read as the input reads.
+void Hibauzenet(const std::string& hiba, const Bemenet& be,
                 const std::vector<std::string_view>& sorok) {
   const std::string eleje = "in.txt:";
   Ellenoriz(hiba.compare(0, eleje.size(), eleje) == 0);
@@ -58,7 +67,8 @@ void Hibauzenet(const std::string& hiba,
   Ellenoriz(nyit != std::string::npos && zar != std::string::npos &&
             nyit <= zar);
   const std::string nev = hiba.substr(nyit + 1, zar - nyit - 1);
-  Ellenoriz(sorok[sorszam - 1].find(nev) != std::string_view::npos);
+  Ellenoriz(be.Szoveg(sorok[sorszam - 1]).find(nev) != std::string::npos);
+  Ellenoriz(Ervenyes_utf8(hiba));
 }
 
 bool Kicsi(const Bemenet& be) {
@@ -76,10 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
   const std::string szoveg(reinterpret_cast<const char*>(adat), meret);
   const std::vector<std::string_view> sorok = Sorokra_bont(szoveg);
   Visszhang(szoveg, sorok);
+  Atalakit(szoveg);  // raw bytes, as a file name brings them
   Bemenet be;
   std::string hiba;
   if (!Elemez(sorok, "in.txt", be, hiba)) {
-    Hibauzenet(hiba, sorok);
+    Hibauzenet(hiba, be, sorok);
+    Atalakit(hiba);
     return 0;
   }
   const bool vesztesegmentes = Vesztesegmentes_e(be);
@@ -105,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
     Szovegesen(m, jelentes);
     Jsonban(m, json);
     Ellenoriz(Ervenyes_utf8(jelentes) && Ervenyes_utf8(json));
+    Atalakit(jelentes);
   }
   return 0;
 }

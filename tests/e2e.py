@@ -226,7 +226,10 @@ def json_reports():
     # Names: UTF-8 as they are, other bytes read as ISO 8859-2, NUL kept.
     for name, attributes in [
             ("lower_case_and_latin2.in", ["kor", "n\u00e9v", "v\u00e1ros"]),
-            ("nul_byte.in", ["A\u0000B", "C", "D"])]:
+            ("nul_byte.in", ["A\u0000B", "C", "D"]),
+            # Not UTF-8 as a whole: every name is read as ISO 8859-2, so the
+            # two spellings of é stay two names.
+            ("magyaraz/mixed_encoding.in", ["B", "\u0102\u0160", "\u00e9"])]:
         doc = json.loads(run(["--json", os.path.join(CASES, name)],
                              binary=MAGYARAZ)[1])
         check("json names of " + name, doc["attributes"], attributes)

@@ -107,6 +107,42 @@ def names_and_json(tmp):
               want_json)
 
 
+def conversions(tmp):
+    """Messages and reports under every locale: converting them ends, and a
+    name that is no UTF-8 is shown as the input reads it."""
+    hang = os.path.join(tmp, "hang.in")
+    with open(hang, "wb") as f:
+        f.write(b"A\n\nA->" + b"\xc2\xbc" * 17 + b"\xff\n")
+    out = os.path.join(tmp, "out.txt")
+    # (label, binary, args, locale, status, stderr holds)
+    table = [
+        ("felbontas", FELBONTAS, [hang, out], LATIN2, 1,
+         b"' does not occur in any component\n"),
+        ("magyaraz", MAGYARAZ, [hang], LATIN2, 1,
+         b"' does not occur in any component\n"),
+        ("magyaraz --json", MAGYARAZ, ["--json", hang], LATIN2, 1,
+         b"' does not occur in any component\n"),
+        ("UTF-8 locale", FELBONTAS, [hang, out], UTF8, 1,
+         ("'%s'" % (b"\xc2\xbc" * 17 + b"\xff").decode("iso-8859-2")).encode()),
+    ]
+    # A file name's bytes reach the message as they are; its transliterated
+    # quarters fill the conversion's buffer at every point.
+    table += [("a file name of %d quarters" % n, FELBONTAS,
+               [os.path.join(tmp, "\u00bc" * n + "\udcff"), out], LATIN2, 1,
+               b": cannot open: No such file or directory\n")
+              for n in range(60)]
+    for label, binary, args, loc, status, held in table:
+        got = e2e_seged.run(binary, args, env=locale_env(LC_ALL=loc,
+                                                         LANGUAGE="en"),
+                            timeout=30)
+        check("conversion ends: %s status" % label, got[0], status)
+        check("conversion ends: %s message" % label,
+              held in got[2].encode("latin-1"), True)
+    status, _, err = run(MAGYARAZ, [hang], LANG=UTF8)
+    check("a Latin-2 name in a UTF-8 message",
+          err.encode("latin-1").decode("utf-8", "replace").count("\ufffd"), 0)
+
+
 def output_files(tmp):
     """The output file of felbontas is the same in every locale."""
     for name in sorted(os.listdir(CASES)):
@@ -129,5 +165,6 @@ with tempfile.TemporaryDirectory() as tmp:
     twins()
     english_elsewhere()
     names_and_json(tmp)
+    conversions(tmp)
     output_files(tmp)
 finish()

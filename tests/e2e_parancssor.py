@@ -121,10 +121,49 @@ def streams(tmp):
 
 
 def limit_file_size(n):
+    # SIGXFSZ at its default action, as every shell leaves it.
     def apply():
-        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
         resource.setrlimit(resource.RLIMIT_FSIZE, (n, n))
     return apply
+
+
+def descriptors(tmp):
+    """An OUTPUT that names an open descriptor is written through it: an
+    appended log keeps what it held, and a pipe gets the output."""
+    good = os.path.join(tmp, "good.txt")
+    write(good, GOOD)
+    log = os.path.join(tmp, "log.txt")
+    # (label, shell command, what log.txt then holds, what stdout holds)
+    table = [
+        ("/dev/stdout appended", 'F good.txt /dev/stdout >> log.txt',
+         b"old\n" + GOOD_OUT, b""),
+        ("/dev/stdout into a pipe", 'F good.txt /dev/stdout | cat',
+         b"old\n", GOOD_OUT),
+        ("/dev/stderr appended", 'F good.txt /dev/stderr 2>> log.txt',
+         b"old\n" + GOOD_OUT, b""),
+        ("/dev/fd/3 appended", 'F good.txt /dev/fd/3 3>> log.txt',
+         b"old\n" + GOOD_OUT, b""),
+        ("/proc/self/fd/3 appended", 'F good.txt /proc/self/fd/3 3>> log.txt',
+         b"old\n" + GOOD_OUT, b""),
+        ("/dev/fd/3 into a pipe", 'F good.txt /dev/fd/3 3>&1 | cat',
+         b"old\n", GOOD_OUT),
+        ("a link to /dev/stdout", 'ln -sf /dev/stdout out.lnk; '
+         'F good.txt out.lnk >> log.txt', b"old\n" + GOOD_OUT, b""),
+        ("process substitution", 'F good.txt >(cat >> log.txt); sleep 0.3',
+         b"old\n" + GOOD_OUT, b""),
+        ("twice appended", 'F good.txt /dev/stdout >> log.txt; '
+         'F good.txt /dev/stdout >> log.txt', b"old\n" + GOOD_OUT * 2, b""),
+    ]
+    for label, command, held, out in table:
+        write(log, b"old\n")
+        p = subprocess.run(["bash", "-c", 'F() { %s "$@"; }; %s' % (
+            " ".join(WRAPPER + [FELBONTAS]), command)], cwd=tmp,
+            capture_output=True, timeout=60)
+        check(label + ": status", p.returncode, 0)
+        check(label + ": log", read(log), held)
+        check(label + ": stdout", p.stdout, out)
+        check(label + ": leftovers", leftovers(tmp), [])
 
 
 def replacement(tmp):
@@ -181,16 +220,34 @@ def replacement(tmp):
     # output as it was or the new one whole.
     huge = os.path.join(tmp, "huge.txt")
     write(huge, b"B" * (200 << 20) + b"\n")
-    for delay in (0.05, 0.15, 0.3, 0.6, 1.0):
+    # A delay of None waits until the temporary file exists: the signal
+    # comes while the output is being written.
+    table = [(signal.SIGTERM, d) for d in (0.05, 0.15, 0.3, 0.6, 1.0, None)]
+    table += [(s, None) for s in (signal.SIGQUIT, signal.SIGUSR1,
+                                  signal.SIGALRM, signal.SIGHUP,
+                                  signal.SIGINT, signal.SIGPIPE)]
+
+    def no_core():
+        resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+    for sig, delay in table:
+        label = "%s %s" % (signal.Signals(sig).name, "while writing"
+                           if delay is None else "after %.2f s" % delay)
         write(out, b"old\n")
         p = subprocess.Popen(WRAPPER + [FELBONTAS, huge, out],
-                             stderr=subprocess.DEVNULL)
-        time.sleep(delay)
-        p.send_signal(signal.SIGTERM)
+                             stderr=subprocess.DEVNULL, preexec_fn=no_core)
+        if delay is None:
+            end = time.monotonic() + 60
+            while not leftovers(folder) and time.monotonic() < end:
+                time.sleep(0.001)
+            check(label + ": a temporary file was seen",
+                  bool(leftovers(folder)), True)
+        else:
+            time.sleep(delay)
+        p.send_signal(sig)
         p.wait(timeout=60)
         size = os.path.getsize(out)
-        check("SIGTERM after %.2f s: leftovers" % delay, leftovers(folder), [])
-        check("SIGTERM after %.2f s: output whole" % delay,
+        check(label + ": leftovers", leftovers(folder), [])
+        check(label + ": output whole",
               size in (4, (200 << 20) + 2 + len(VERDICT_LOSSLESS)), True)
     os.unlink(huge)
 
@@ -217,6 +274,7 @@ def out_of_memory(tmp):
 with tempfile.TemporaryDirectory() as tmp:
     options(tmp)
     streams(tmp)
+    descriptors(tmp)
     replacement(tmp)
     if WRAPPER or os.environ.get("FELBONTAS_SANITIZED"):
         print("skipped: out of memory under an address-space limit "

@@ -10,9 +10,9 @@ using nlohmann::json;
 
 namespace {
 
-json Nevek(const Nevlista& nevek) {
+json Nevek(const Nevlista& nevek, const Bemenet& be) {
   json ki = json::array();
-  for (Nev nev : nevek) ki.push_back(Utf8_kent(nev));
+  for (Nev nev : nevek) ki.push_back(be.Szoveg(nev));
   return ki;
 }
 
@@ -36,7 +36,7 @@ json Lepesek(const Magyarazat& m) {
         {{"dependency", l.fugges + 1},
          {"rows",
           {std::min(l.elso, l.masik) + 1, std::max(l.elso, l.masik) + 1}},
-         {"column", Utf8_kent(attr[l.oszlop])},
+         {"column", m.be.bemenet.Szoveg(attr[l.oszlop])},
          {"from", Szimbolum(l.regi, l.oszlop)},
          {"to", Szimbolum(l.uj, l.oszlop)}});
   }
@@ -49,16 +49,17 @@ void Jsonban(const Magyarazat& m, std::string& ki) {
   const Bemenet& be = m.be.bemenet;
   const Nevlista& attr = be.Attributumok;
   json j;
-  j["attributes"] = Nevek(attr);
+  j["attributes"] = Nevek(attr, be);
   j["components"] = json::array();
-  for (const Nevlista& k : be.Felbontas) j["components"].push_back(Nevek(k));
+  for (const Nevlista& k : be.Felbontas)
+    j["components"].push_back(Nevek(k, be));
   j["dependencies"] = json::array();
   for (size_t d = 0; d < be.fugges_sorok.size(); ++d) {
     j["dependencies"].push_back({{"line", be.fugges_sorszamok[d]},
-                                 {"text", Utf8_kent(be.fugges_sorok[d])},
+                                 {"text", be.Szoveg(be.fugges_sorok[d])},
                                  {"length", be.fugges_sorok[d].size()},
-                                 {"left", Nevek(be.Fuggesek.Bal[d])},
-                                 {"right", Nevek(be.Fuggesek.Jobb[d])}});
+                                 {"left", Nevek(be.Fuggesek.Bal[d], be)},
+                                 {"right", Nevek(be.Fuggesek.Jobb[d], be)}});
   }
   j["rows"] = m.vegso.sorok;
   j["columns"] = m.vegso.oszlopok;
@@ -67,7 +68,7 @@ void Jsonban(const Magyarazat& m, std::string& ki) {
   j["final"] = m.racs ? Racs(m.vegso) : json(nullptr);
   j["step_count"] = m.lepesszam;
   j["lossless"] = m.vesztesegmentes;
-  j["verdict"] = Utf8_kent(Verdikt(m.vesztesegmentes));
+  j["verdict"] = Utf8_kent(Verdikt(m.vesztesegmentes), false);
   j["all_a_row"] = m.vesztesegmentes ? json(m.tiszta_sor + 1) : json(nullptr);
   // For the all-a row: the step that gave it each column's a-symbol, 0 where
   // its component holds the attribute.
@@ -82,7 +83,7 @@ void Jsonban(const Magyarazat& m, std::string& ki) {
   if (m.megorzes != Magyarazat::kNemVizsgalt) {
     megorzes["preserved"] = m.megorzes == Magyarazat::kMegorzott;
     for (uint32_t d : m.nem_megorzott) {
-      megorzes["lost"].push_back(Utf8_kent(be.fugges_sorok[d]));
+      megorzes["lost"].push_back(be.Szoveg(be.fugges_sorok[d]));
     }
   }
   j["preservation"] = megorzes;

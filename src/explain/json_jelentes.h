@@ -6,8 +6,8 @@
 #include "explain/magyarazat.h"
 
 // The explanation as one JSON document, in English in every locale; the
-// keys are listed in felbontas-magyaraz(1). Names are UTF-8 as Utf8_kent
-// reads them.
+// keys are listed in felbontas-magyaraz(1). Names and lines are UTF-8 as
+// Bemenet::Szoveg reads them.
 void Jsonban(const Magyarazat& m, std::string& ki);
 
 #endif  // FELBONTAS_EXPLAIN_JSON_JELENTES_H_

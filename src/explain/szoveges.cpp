@@ -13,11 +13,11 @@ constexpr size_t kLegfeljebbIdezett = 120;
 
 std::string Szam(uint64_t n) { return std::to_string(n); }
 
-std::string Nevek(const std::vector<uint32_t>& oszlopok, const Nevlista& attr) {
+std::string Nevek(const std::vector<uint32_t>& oszlopok, const Bemenet& be) {
   std::string ki;
   for (uint32_t p : oszlopok) {
     if (!ki.empty()) ki += ",";
-    ki += Utf8_kent(attr[p]);
+    ki += be.Szoveg(be.Attributumok[p]);
   }
   return ki;
 }
@@ -28,12 +28,12 @@ size_t Szelesseg(std::string_view s) {
                        [](char c) { return (c & 0xC0) != 0x80; });
 }
 
-void Racs(const Tabla& t, const Nevlista& attr, std::string& ki) {
+void Racs(const Tabla& t, const Bemenet& be, std::string& ki) {
   const size_t cimke = std::to_string(t.sorok).size();
   std::vector<std::string> fejlec(t.oszlopok);
   std::vector<size_t> szeles(t.oszlopok);
   for (uint32_t p = 0; p < t.oszlopok; ++p) {
-    fejlec[p] = Utf8_kent(attr[p]);
+    fejlec[p] = be.Szoveg(be.Attributumok[p]);
     szeles[p] = Szelesseg(fejlec[p]);
     for (uint32_t r = 0; r < t.sorok; ++r) {
       szeles[p] = std::max(szeles[p], Szimbolum(t.Cella(r, p), p).size());
@@ -80,11 +80,11 @@ void Indoklas(const Magyarazat& m, std::string& ki) {
     }
     ki += Kitolt(_("Row {1} holds only a-symbols: {2} from its component"),
                  {Szam(m.tiszta_sor + 1),
-                  sajat.empty() ? _("none") : Nevek(sajat, attr)});
+                  sajat.empty() ? _("none") : Nevek(sajat, m.be.bemenet)});
     for (uint32_t p = 0; p < attr.size(); ++p) {
       if (m.adok[p] == 0) continue;
       ki += Kitolt(_("; {1} from step {2}"),
-                   {Utf8_kent(attr[p]), Szam(m.adok[p])});
+                   {m.be.bemenet.Szoveg(attr[p]), Szam(m.adok[p])});
     }
     ki += ".\n";
     return;
@@ -114,14 +114,14 @@ std::string Lepes_mondat(const Magyarazat& m, const Lepes& l) {
   const std::string_view szoveg = be.fugges_sorok[l.fugges];
   const std::string fugges =
       szoveg.size() <= kLegfeljebbIdezett
-          ? Utf8_kent(szoveg)
+          ? be.Szoveg(szoveg)
           : Kitolt(_("dependency {1}"), {Szam(l.fugges + 1)});
-  return Kitolt(_("{1}: rows {2}, {3} agree on {4}; {5}: {6} -> {7}"),
-                {fugges, Szam(std::min(l.elso, l.masik) + 1),
-                 Szam(std::max(l.elso, l.masik) + 1),
-                 Nevek(m.fuggesek[l.fugges].bal, be.Attributumok),
-                 Utf8_kent(be.Attributumok[l.oszlop]),
-                 Szimbolum(l.regi, l.oszlop), Szimbolum(l.uj, l.oszlop)});
+  return Kitolt(
+      _("{1}: rows {2}, {3} agree on {4}; {5}: {6} -> {7}"),
+      {fugges, Szam(std::min(l.elso, l.masik) + 1),
+       Szam(std::max(l.elso, l.masik) + 1), Nevek(m.fuggesek[l.fugges].bal, be),
+       be.Szoveg(be.Attributumok[l.oszlop]), Szimbolum(l.regi, l.oszlop),
+       Szimbolum(l.uj, l.oszlop)});
 }
 
 void Szovegesen(const Magyarazat& m, std::string& ki) {
@@ -130,26 +130,26 @@ void Szovegesen(const Magyarazat& m, std::string& ki) {
   ki += _("Attributes (columns):");
   ki += "\n";
   for (uint32_t p = 0; p < attr.size(); ++p) {
-    ki += "  " + Szam(p + 1) + " " + Utf8_kent(attr[p]) + "\n";
+    ki += "  " + Szam(p + 1) + " " + be.Szoveg(attr[p]) + "\n";
   }
   ki += "\n";
   ki += _("Components (rows):");
   ki += "\n";
   for (uint32_t r = 0; r < be.Felbontas.size(); ++r) {
-    ki += "  " + Szam(r + 1) + " " + Utf8_kent(m.be.sorok[r]) + "\n";
+    ki += "  " + Szam(r + 1) + " " + be.Szoveg(m.be.sorok[r]) + "\n";
   }
   ki += "\n";
   ki += _("Dependencies:");
   ki += "\n";
   if (m.fuggesek.empty()) ki += std::string("  ") + _("none") + "\n";
   for (size_t d = 0; d < m.fuggesek.size(); ++d) {
-    ki += "  " + Szam(d + 1) + " " + Utf8_kent(be.fugges_sorok[d]) + "\n";
+    ki += "  " + Szam(d + 1) + " " + be.Szoveg(be.fugges_sorok[d]) + "\n";
   }
   ki += "\n";
   if (m.racs) {
     ki += _("Initial tableau:");
     ki += "\n";
-    Racs(m.kezdo, attr, ki);
+    Racs(m.kezdo, be, ki);
   } else {
     ki += Kitolt(_("The tableau has {1} rows and {2} columns, too many for a "
                    "terminal: its grids and steps are left out."),
@@ -172,7 +172,7 @@ void Szovegesen(const Magyarazat& m, std::string& ki) {
     ki += "\n";
     ki += _("Final tableau:");
     ki += "\n";
-    Racs(m.vegso, attr, ki);
+    Racs(m.vegso, be, ki);
   }
 
   ki += "\n";
@@ -192,7 +192,7 @@ void Szovegesen(const Magyarazat& m, std::string& ki) {
       ki += _("Dependency preservation: not preserved:");
       ki += "\n";
       for (uint32_t d : m.nem_megorzott) {
-        ki += "  " + Utf8_kent(be.fugges_sorok[d]) + "\n";
+        ki += "  " + be.Szoveg(be.fugges_sorok[d]) + "\n";
       }
       break;
   }

@@ -27,6 +27,7 @@ bool Elemez(const std::vector<std::string_view>& sorok,
             const std::string& fajlnev, Bemenet& be, std::string& hiba) {
   // Attributumok is sorted and rid of repeats whenever it has doubled, so
   // that a name written millions of times takes no room.
+  be.utf8 = std::all_of(sorok.begin(), sorok.end(), Ervenyes_utf8);
   size_t i = 0;
   size_t tomoritve = 0;
   for (; i < sorok.size() && !sorok[i].empty(); ++i) {
@@ -62,7 +63,7 @@ bool Elemez(const std::vector<std::string_view>& sorok,
         std::string hely = fajlnev.empty() ? "" : fajlnev + ":";
         hely += std::to_string(i + 1);
         hiba = Kitolt(_("{1}: '{2}' does not occur in any component"),
-                      {hely, *nev});
+                      {hely, be.Szoveg(*nev)});
         return false;
       }
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "input/funkc_fugg.h"
+#include "input/kodolas.h"
 #include "input/nevlista.h"
 
 // What the parser reads from the two sections of the input.
@@ -16,13 +17,20 @@ struct Bemenet {
   Funkc_Fugg Fuggesek;
   std::vector<std::string_view> fugges_sorok;  // each dependency's line text
   std::vector<size_t> fugges_sorszamok;        // and its 1-based line number
+  // Whether the whole input is valid UTF-8. It is read as UTF-8 if so and
+  // as ISO 8859-2 otherwise, the same way for every name and line.
+  bool utf8 = true;
+
+  // Input text, a name or a line, as every rendering shows it.
+  std::string Szoveg(std::string_view s) const { return Utf8_kent(s, utf8); }
 };
 
 // The largest tableau the chase takes on: 12 bytes a cell, 3 GB in all.
 constexpr uint64_t kLegtobbCella = uint64_t{1} << 28;
 
 // Reads both sections from `sorok` into `be`. Refuses a dependency name that
-// occurs in no component, with "FILE:LINE: 'NAME' ..." in `hiba`, and a
+// occurs in no component, with "FILE:LINE: 'NAME' ..." in `hiba` (NAME as
+// UTF-8, read as Bemenet::Szoveg reads it), and a
 // tableau larger than kLegtobbCella cells. Without `fajlnev` the messages
 // start with the line number.
 bool Elemez(const std::vector<std::string_view>& sorok,

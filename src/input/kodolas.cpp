@@ -57,8 +57,8 @@ bool Ervenyes_utf8(std::string_view s) {
   return true;
 }
 
-std::string Utf8_kent(std::string_view szoveg) {
-  if (Ervenyes_utf8(szoveg)) return std::string(szoveg);
+std::string Utf8_kent(std::string_view szoveg, bool utf8) {
+  if (utf8) return std::string(szoveg);
   std::string ki;
   for (unsigned char c : szoveg) {
     const uint32_t kod = c < 0xA0 ? c : kLatin2[c - 0xA0];

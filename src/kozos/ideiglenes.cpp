@@ -18,8 +18,25 @@ namespace {
 char nev[PATH_MAX + 32];
 volatile sig_atomic_t van = 0;
 
-constexpr int kJelzesek[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
-struct sigaction regi[std::size(kJelzesek)];
+// Every signal whose default action ends the process, but those a fault of
+// the program itself raises (SIGSEGV and the like), which are left to the
+// system and to debuggers; SIGXFSZ is ignored while the output is written.
+constexpr int kJelzesek[] = {
+    SIGHUP,  SIGINT,    SIGQUIT, SIGABRT, SIGUSR1,   SIGUSR2, SIGPIPE, SIGALRM,
+    SIGTERM, SIGSTKFLT, SIGXCPU, SIGIO,   SIGVTALRM, SIGPROF, SIGPWR,  SIGSYS};
+constexpr int kValosIdejuek = 32;  // SIGRTMIN to SIGRTMAX, at most
+constexpr size_t kHany = std::size(kJelzesek) + kValosIdejuek;
+int jelzesek[kHany];
+size_t hany = 0;
+struct sigaction regi[kHany];
+
+void Jelzesek_listaja() {
+  if (hany > 0) return;
+  for (int jel : kJelzesek) jelzesek[hany++] = jel;
+  for (int jel = SIGRTMIN; jel <= SIGRTMAX && hany < kHany; ++jel) {
+    jelzesek[hany++] = jel;
+  }
+}
 
 void Jelzesre(int jel) {
   Ideiglenest_torol();
@@ -30,7 +47,7 @@ void Jelzesre(int jel) {
 void Tilt(bool tilt) {
   sigset_t s;
   sigemptyset(&s);
-  for (int jel : kJelzesek) sigaddset(&s, jel);
+  for (size_t i = 0; i < hany; ++i) sigaddset(&s, jelzesek[i]);
   sigprocmask(tilt ? SIG_BLOCK : SIG_UNBLOCK, &s, nullptr);
 }
 
@@ -49,12 +66,13 @@ int Ideiglenes::Letrehoz(const std::string& konyvtar) {
     errno = ENAMETOOLONG;
     return -1;
   }
-  for (size_t i = 0; i < std::size(kJelzesek); ++i) {
+  Jelzesek_listaja();
+  for (size_t i = 0; i < hany; ++i) {
     struct sigaction uj {};
     uj.sa_handler = Jelzesre;
     sigemptyset(&uj.sa_mask);
-    sigaction(kJelzesek[i], nullptr, &regi[i]);
-    if (regi[i].sa_handler != SIG_IGN) sigaction(kJelzesek[i], &uj, nullptr);
+    sigaction(jelzesek[i], nullptr, &regi[i]);
+    if (regi[i].sa_handler != SIG_IGN) sigaction(jelzesek[i], &uj, nullptr);
   }
   fogva_ = true;
   Tilt(true);
@@ -82,7 +100,5 @@ Ideiglenes::~Ideiglenes() {
   Ideiglenest_torol();
   Tilt(false);
   if (!fogva_) return;
-  for (size_t i = 0; i < std::size(kJelzesek); ++i) {
-    sigaction(kJelzesek[i], &regi[i], nullptr);
-  }
+  for (size_t i = 0; i < hany; ++i) sigaction(jelzesek[i], &regi[i], nullptr);
 }

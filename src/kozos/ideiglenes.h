@@ -5,8 +5,10 @@
 
 // The temporary file that replaces an output: made in the output's
 // directory, renamed over the output once complete, and otherwise removed,
-// also when SIGINT, SIGTERM, SIGHUP or SIGXFSZ ends the run meanwhile (a
-// signal already ignored stays ignored). One exists at a time.
+// also when a signal ends the run meanwhile: SIGINT, SIGTERM, SIGQUIT and
+// every other whose default action ends the process, but the faults of the
+// program itself (a signal already ignored stays ignored). One exists at a
+// time.
 class Ideiglenes {
  public:
   Ideiglenes() = default;

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,6 +109,69 @@ std::string Konyvtara(const std::string& utvonal) {
   return per == 0 ? "/" : utvonal.substr(0, per);
 }
 
+// The descriptor that `utvonal` names, or -1: a path, symbolic links
+// followed one at a time, that comes to a number in this process's own
+// descriptor folder (/dev/stdout, /dev/fd/3, /proc/self/fd/3, /proc/PID/fd/3
+// and the like). The folder is matched on its real path, so no spelling of
+// it escapes.
+int Leiro(std::string utvonal) {
+  const std::string sajat = "/proc/" + std::to_string(getpid()) + "/fd";
+  for (int i = 0; i < 40; ++i) {
+    const size_t per = utvonal.rfind('/');
+    const std::string szam =
+        per == std::string::npos ? utvonal : utvonal.substr(per + 1);
+    if (!szam.empty() && szam.size() < 10 &&
+        szam.find_first_not_of("0123456789") == std::string::npos) {
+      char valodi[PATH_MAX];
+      if (realpath(Konyvtara(utvonal).c_str(), valodi) != nullptr &&
+          (valodi == sajat ||
+           (std::strncmp(valodi, sajat.c_str(), sajat.size() - 2) == 0 &&
+            std::strstr(valodi, "/task/") != nullptr &&
+            std::strcmp(valodi + std::strlen(valodi) - 3, "/fd") == 0))) {
+        return std::stoi(szam);
+      }
+    }
+    char puffer[PATH_MAX];
+    const ssize_t n = readlink(utvonal.c_str(), puffer, sizeof puffer);
+    if (n <= 0) break;
+    if (puffer[0] == '/' || per == std::string::npos) {
+      utvonal.assign(puffer, n);
+    } else {
+      utvonal.resize(per + 1);
+      utvonal.append(puffer, n);
+    }
+  }
+  return -1;
+}
+
+// While it lives, a file size limit makes a write fail with EFBIG instead
+// of ending the process.
+class Meretkorlat_hibakent {
+ public:
+  Meretkorlat_hibakent() {
+    struct sigaction uj {};
+    uj.sa_handler = SIG_IGN;
+    sigemptyset(&uj.sa_mask);
+    sigaction(SIGXFSZ, &uj, &regi_);
+  }
+  ~Meretkorlat_hibakent() { sigaction(SIGXFSZ, &regi_, nullptr); }
+  Meretkorlat_hibakent(const Meretkorlat_hibakent&) = delete;
+  Meretkorlat_hibakent& operator=(const Meretkorlat_hibakent&) = delete;
+
+ private:
+  struct sigaction regi_ {};
+};
+
+// Writes through an open descriptor, leaving its mode and position as they
+// are.
+bool Leiron(int fd, const std::string& nev,
+            const std::vector<std::string_view>& sorok,
+            std::string_view verdikt, std::string& hiba) {
+  if (Tartalom(fd, sorok, verdikt)) return true;
+  hiba = Irhatatlan(nev, errno);
+  return false;
+}
+
 // Writes a file that cannot be replaced: a device, a FIFO, a directory.
 bool Kozvetlenul(const std::string& utvonal,
                  const std::vector<std::string_view>& sorok,
@@ -127,10 +192,12 @@ bool Kozvetlenul(const std::string& utvonal,
 bool Kimenet_ir(const std::string& utvonal,
                 const std::vector<std::string_view>& sorok,
                 std::string_view verdikt, std::string& hiba) {
+  const Meretkorlat_hibakent korlat;
   if (utvonal == kSzabvanyos) {
-    if (Tartalom(STDOUT_FILENO, sorok, verdikt)) return true;
-    hiba = Irhatatlan(Kimenet_neve(utvonal), errno);
-    return false;
+    return Leiron(STDOUT_FILENO, Kimenet_neve(utvonal), sorok, verdikt, hiba);
+  }
+  if (const int fd = Leiro(utvonal); fd >= 0) {
+    return Leiron(fd, utvonal, sorok, verdikt, hiba);
   }
   const std::string cel = Cel(utvonal);
   struct stat st {};

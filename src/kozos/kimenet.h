@@ -25,8 +25,11 @@ void Kimenet_reszei(const std::vector<std::string_view>& sorok,
 // content goes to a temporary file beside it, which is synced and renamed
 // over it, so a failure or a signal leaves the old file as it was. A
 // symbolic link is followed; an existing file keeps its permission bits.
-// Anything else (a device, a FIFO, "-") is written directly. Failures are
-// reported in `hiba`.
+// "-" and a path naming an open descriptor (/dev/stdout, /dev/fd/N,
+// /proc/self/fd/N) are written through that descriptor, whose append mode
+// and position stay as the caller set them; a device or a FIFO is written
+// directly. A file size limit is a write failure. Failures are reported in
+// `hiba`.
 bool Kimenet_ir(const std::string& utvonal,
                 const std::vector<std::string_view>& sorok,
                 std::string_view verdikt, std::string& hiba);

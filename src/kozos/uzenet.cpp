@@ -48,34 +48,37 @@ std::string Helyi_kodolasban(const std::string& utf8) {
       std::strcmp(kodolas, "ANSI_X3.4-1968") == 0) {
     return utf8;
   }
+  return Kodolasba(utf8, kodolas);
+}
+
+std::string Kodolasba(const std::string& utf8, const char* kodolas) {
   const std::string cel = std::string(kodolas) + "//TRANSLIT";
   iconv_t cd = iconv_open(cel.c_str(), "UTF-8");
   if (cd ==
       reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
     return utf8;
   }
+  // Every pass either consumes input or, when the room is too small for
+  // what comes next, doubles the room: the loop ends.
   std::string ki(utf8.size() + 16, '\0');
   char* be = const_cast<char*>(utf8.data());
   size_t be_marad = utf8.size();
-  char* hova = ki.data();
-  size_t hely = ki.size();
+  size_t kesz = 0;
   while (be_marad > 0) {
-    if (iconv(cd, &be, &be_marad, &hova, &hely) != static_cast<size_t>(-1)) {
-      break;
-    }
-    if (errno == E2BIG) {
-      const size_t kesz = hova - ki.data();
+    char* hova = ki.data() + kesz;
+    size_t hely = ki.size() - kesz;
+    const size_t n = iconv(cd, &be, &be_marad, &hova, &hely);
+    const int hiba = errno;
+    kesz = hova - ki.data();
+    if (n != static_cast<size_t>(-1)) break;
+    if (hiba == E2BIG || hely == 0) {
       ki.resize(ki.size() * 2);
-      hova = ki.data() + kesz;
-      hely = ki.size() - kesz;
-    } else {  // a byte that is no UTF-8: kept as it is
-      if (hely == 0) continue;
-      *hova++ = *be++;
-      --hely;
+    } else {  // a byte that is no UTF-8, or a cut sequence: kept as it is
+      ki[kesz++] = *be++;
       --be_marad;
     }
   }
-  ki.resize(hova - ki.data());
+  ki.resize(kesz);
   iconv_close(cd);
   return ki;
 }

@@ -26,4 +26,8 @@ void Nyelv_beallit();
 // POSIX locales, whose encoding is ASCII, get UTF-8 as it is.
 std::string Helyi_kodolasban(const std::string& utf8);
 
+// UTF-8 text in the encoding `kodolas`, as iconv names it, with what it
+// cannot show transliterated. Bytes that are no UTF-8 are kept as they are.
+std::string Kodolasba(const std::string& utf8, const char* kodolas);
+
 #endif  // FELBONTAS_KOZOS_UZENET_H_

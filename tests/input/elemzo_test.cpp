@@ -66,6 +66,13 @@ TEST(Elemez, RefusesNamesThatNoComponentHolds) {
       {"A,B\r\n\r\nA->b\r\n", "in.txt:3: 'b' does not occur in any component"},
       {"A,B\n\nB->A\nA->B->C\n",
        "in.txt:4: 'C' does not occur in any component"},
+      // The name as the whole input reads: here ISO 8859-2, so UTF-8 text.
+      {"A\n\nA->\xe9\n",
+       "in.txt:3: '\xc3\xa9' does not occur in any component"},
+      {"\xc3\xa9\n\n\xc3\xa9->\xe9\n",
+       "in.txt:3: '\xc3\xa9' does not occur in any component"},
+      {"\xc3\xa9\n\n\xc3\xa9->\xc3\xa1\n",
+       "in.txt:3: '\xc3\xa1' does not occur in any component"},
   };
   for (const auto& e : esetek) {
     auto ez = Elemez_szoveg(e.szoveg);

@@ -10,7 +10,7 @@ using namespace std::string_literals;
 
 // Valid UTF-8 stays; anything else, overlong forms, surrogates and code
 // points beyond Unicode included, is read byte by byte as ISO 8859-2.
-TEST(Utf8_kent, KeepsUtf8AndReadsAnythingElseAsLatin2) {
+TEST(Ervenyes_utf8, DecidesTheReadingOfAText) {
   const struct {
     std::string be, ki;
   } esetek[] = {
@@ -29,7 +29,26 @@ TEST(Utf8_kent, KeepsUtf8AndReadsAnythingElseAsLatin2) {
       {"\xf0\x9f\x98\x80"s, "\xf0\x9f\x98\x80"s},
   };
   for (const auto& e : esetek) {
-    EXPECT_EQ(Utf8_kent(e.be), e.ki) << e.be;
+    EXPECT_EQ(Utf8_kent(e.be, Ervenyes_utf8(e.be)), e.ki) << e.be;
+  }
+}
+
+// An input is read one way throughout: a name that is valid UTF-8 on its
+// own is read as ISO 8859-2 when the input as a whole is not UTF-8, so two
+// different names never read alike.
+TEST(Utf8_kent, ReadsEveryNameTheWayOfTheWholeInput) {
+  const struct {
+    std::string be;
+    bool utf8;
+    std::string ki;
+  } esetek[] = {
+      {"\xc3\xa9"s, true, "\xc3\xa9"s},
+      {"\xc3\xa9"s, false, "\xc4\x82\xc5\xa0"s},
+      {"\xe9"s, false, "\xc3\xa9"s},
+      {"AB"s, false, "AB"s},
+  };
+  for (const auto& e : esetek) {
+    EXPECT_EQ(Utf8_kent(e.be, e.utf8), e.ki) << e.be << " " << e.utf8;
   }
 }
 

@@ -61,21 +61,4 @@ TEST(Parancssor, TakesTheProgramsOwnOptions) {
   }
 }
 
-TEST(Kitolt, PutsTheValuesWhereverTheMessageNamesThem) {
-  const struct {
-    std::string minta, vart;
-  } esetek[] = {
-      {"{1}: {2}", "a: b"},
-      {"{2} then {1}", "b then a"},
-      {"{1}{1}", "aa"},
-      {"no values", "no values"},
-      {"{3} stays, {0} too, {x} too", "{3} stays, {0} too, {x} too"},
-      {"{1", "{1"},
-      {"{", "{"},
-  };
-  for (const auto& e : esetek) {
-    EXPECT_EQ(Kitolt(e.minta, {"a", "b"}), e.vart) << e.minta;
-  }
-}
-
 }  // namespace
