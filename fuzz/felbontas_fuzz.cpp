@@ -16,9 +16,11 @@
 #include "input/kodolas.h"
 #include "kozos/sorok.h"
 #include "kozos/uzenet.h"
+#include "tableau/dontes.h"
 #include "tableau/lancolas.h"
 #include "tableau/referencia.h"
 #include "tableau/tabla.h"
+#include "tableau/tobbertekes.h"
 
 namespace {
 
@@ -72,7 +74,12 @@ void Hibauzenet(const std::string& hiba, const Bemenet& be,
 }
 
 bool Kicsi(const Bemenet& be) {
-  if (be.Felbontas.size() > 8 || be.Attributumok.size() > 8) return false;
+  // The naive chase pairs every row, and MVDs multiply the rows.
+  const size_t legfeljebb = be.Fuggesek.Van_tobbertekes() ? 4 : 8;
+  if (be.Felbontas.size() > legfeljebb ||
+      be.Attributumok.size() > legfeljebb) {
+    return false;
+  }
   if (be.Fuggesek.Bal.size() > 10) return false;
   for (const auto& k : be.Felbontas) {
     if (k.size() > 16) return false;
@@ -94,16 +101,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
     Atalakit(hiba);
     return 0;
   }
-  const bool vesztesegmentes = Vesztesegmentes_e(be);
+  const Dontes dontes = Dont(be);
+  if (dontes == Dontes::kTul_nagy) return 0;
+  const bool vesztesegmentes = dontes == Dontes::kVesztesegmentes;
   if (Kicsi(be)) Ellenoriz(vesztesegmentes == Referencia_vesztesegmentes(be));
   // A lossy chase ends at its fixpoint: the final tableau satisfies every
-  // dependency.
+  // dependency, functional and multivalued.
   if (!vesztesegmentes) {
     Tabla tabla;
     Felepit(be.Attributumok, be.Felbontas, tabla);
     const std::vector<Fugges> fuggesek =
         Oszlopokra(be.Attributumok, be.Fuggesek);
-    Ellenoriz(!Lancol(fuggesek, tabla));
+    if (be.Fuggesek.Van_tobbertekes()) {
+      Bovulo_tabla bovulo = Bovulova(tabla);
+      Ellenoriz(Tobbertekes_lancol(fuggesek, bovulo, nullptr, kLegtobbCella) ==
+                Lancolas_vege::kFixpont);
+      Tablava(bovulo, tabla);
+    } else {
+      Ellenoriz(!Lancol(fuggesek, tabla));
+    }
     std::string hiba;
     Ellenoriz(Ellenpelda_e(tabla, fuggesek, hiba));
   }

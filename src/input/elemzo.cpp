@@ -58,6 +58,10 @@ bool Elemez(const std::vector<std::string_view>& sorok,
   for (++i; i < sorok.size() && !sorok[i].empty(); ++i) {
     Nevlista bal, jobb;
     Fugges_bont(sorok[i], bal, jobb);
+    // 'A->>B': the first right-hand name is '>B', which names no attribute.
+    const bool tobbertekes = !jobb.empty() && !jobb[0].empty() &&
+                             jobb[0][0] == '>' && !Index(be.Attributumok, jobb[0]);
+    if (tobbertekes) jobb[0].remove_prefix(1);
     for (const Nevlista* oldal : {&bal, &jobb}) {
       if (const Nev* nev = Ismeretlen(*oldal, be.Attributumok)) {
         std::string hely = fajlnev.empty() ? "" : fajlnev + ":";
@@ -69,6 +73,7 @@ bool Elemez(const std::vector<std::string_view>& sorok,
     }
     be.Fuggesek.Bal.push_back(std::move(bal));
     be.Fuggesek.Jobb.push_back(std::move(jobb));
+    be.Fuggesek.Tobbertekes.push_back(tobbertekes);
     be.fugges_sorok.push_back(sorok[i]);
     be.fugges_sorszamok.push_back(i + 1);
   }

@@ -28,11 +28,13 @@ struct Bemenet {
 // The largest tableau the chase takes on: 12 bytes a cell, 3 GB in all.
 constexpr uint64_t kLegtobbCella = uint64_t{1} << 28;
 
-// Reads both sections from `sorok` into `be`. Refuses a dependency name that
-// occurs in no component, with "FILE:LINE: 'NAME' ..." in `hiba` (NAME as
-// UTF-8, read as Bemenet::Szoveg reads it), and a
-// tableau larger than kLegtobbCella cells. Without `fajlnev` the messages
-// start with the line number.
+// Reads both sections from `sorok` into `be`. A dependency whose first
+// right-hand name starts with '>' and names no attribute is multivalued: that
+// name without its '>' is its first right-hand name. Refuses a dependency
+// name that occurs in no component, with "FILE:LINE: 'NAME' ..." in `hiba`
+// (NAME as UTF-8, read as Bemenet::Szoveg reads it), and a tableau larger
+// than kLegtobbCella cells. Without `fajlnev` the messages start with the
+// line number.
 bool Elemez(const std::vector<std::string_view>& sorok,
             const std::string& fajlnev, Bemenet& be, std::string& hiba);
 

@@ -3,6 +3,7 @@
 #include "input/beolvasas.h"
 #include "kozos/kimenet.h"
 #include "kozos/uzenet.h"
+#include "tableau/dontes.h"
 #include "tableau/lancolas.h"
 
 int Futtat(const std::string& bemenet, const std::string& kimenet,
@@ -15,6 +16,11 @@ int Futtat(const std::string& bemenet, const std::string& kimenet,
   }
   Beolvasott be;
   if (!Beolvas(bemenet, be, hiba)) return 1;
-  const bool vm = Vesztesegmentes_e(be.bemenet);
+  const Dontes d = Dont(be.bemenet);
+  if (d == Dontes::kTul_nagy) {
+    hiba = Tul_nagy_hiba(Bemenet_neve(bemenet));
+    return 1;
+  }
+  const bool vm = d == Dontes::kVesztesegmentes;
   return Kimenet_ir(kimenet, be.sorok, Verdikt(vm), hiba) ? 0 : 1;
 }

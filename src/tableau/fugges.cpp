@@ -24,6 +24,7 @@ std::vector<Fugges> Oszlopokra(const Nevlista& attributumok,
   for (size_t d = 0; d < ki.size(); ++d) {
     ki[d].bal = Oszlopai(fuggesek.Bal[d], attributumok);
     ki[d].jobb = Oszlopai(fuggesek.Jobb[d], attributumok);
+    ki[d].tobbertekes = fuggesek.Tobbertekes[d];
   }
   return ki;
 }

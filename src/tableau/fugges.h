@@ -11,6 +11,7 @@
 struct Fugges {
   std::vector<uint32_t> bal;
   std::vector<uint32_t> jobb;
+  bool tobbertekes = false;  // X->>Y rather than X->Y
 };
 
 std::vector<Fugges> Oszlopokra(const Nevlista& attributumok,

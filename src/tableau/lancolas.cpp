@@ -159,9 +159,3 @@ bool Lancol(const std::vector<Fugges>& fuggesek, Tabla& tabla,
             Lancolas_Figyelo* figyelo) {
   return Lancolas(fuggesek, tabla, figyelo).Fut();
 }
-
-bool Vesztesegmentes_e(const Bemenet& be) {
-  Tabla tabla;
-  Felepit(be.Attributumok, be.Felbontas, tabla);
-  return Lancol(Oszlopokra(be.Attributumok, be.Fuggesek), tabla);
-}

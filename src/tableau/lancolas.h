@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "input/elemzo.h"
 #include "tableau/fugges.h"
 #include "tableau/tabla.h"
 
@@ -24,6 +23,13 @@ class Lancolas_Figyelo {
   // side, and in column `oszlop` the symbol `regi` became `uj` everywhere.
   virtual void Lepes(uint32_t fugges, uint32_t elso, uint32_t masik,
                      uint32_t oszlop, Kod regi, Kod uj) = 0;
+  // Multivalued dependency `fugges` found rows `elso` and `masik` agreeing
+  // on its left side and added row `uj`: `elso`'s symbols on the left and
+  // right side, `masik`'s elsewhere.
+  virtual void Sort_ad(uint32_t fugges, uint32_t elso, uint32_t masik,
+                       uint32_t uj) {
+    (void)fugges, (void)elso, (void)masik, (void)uj;
+  }
 };
 
 // Chases `tabla` with the dependencies until nothing changes or some row
@@ -31,8 +37,5 @@ class Lancolas_Figyelo {
 // lossless.
 bool Lancol(const std::vector<Fugges>& fuggesek, Tabla& tabla,
             Lancolas_Figyelo* figyelo = nullptr);
-
-// True when the input's decomposition is lossless.
-bool Vesztesegmentes_e(const Bemenet& be);
 
 #endif  // FELBONTAS_TABLEAU_LANCOLAS_H_

@@ -1,3 +1,4 @@
+#include "tableau/dontes.h"
 #include "tableau/lancolas.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ TEST(Lancol, DecidesTheTextbookCases) {
   for (const auto& e : esetek) {
     auto ez = Elemez_szoveg(e.szoveg);
     ASSERT_TRUE(ez->ok) << e.szoveg << ez->hiba;
-    EXPECT_EQ(Vesztesegmentes_e(ez->be), e.vesztesegmentes) << e.szoveg;
+    EXPECT_EQ((Dont(ez->be) == Dontes::kVesztesegmentes), e.vesztesegmentes) << e.szoveg;
   }
 }
 

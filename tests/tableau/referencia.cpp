@@ -1,5 +1,6 @@
 #include "tableau/referencia.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,33 @@ bool Referencia_vesztesegmentes(const Bemenet& be) {
   while (valtozott) {
     valtozott = false;
     for (size_t d = 0; d < bal.size(); ++d) {
+      if (be.Fuggesek.Tobbertekes[d]) {
+        // Every ordered pair agreeing on the left side makes a row: the
+        // first one's symbols on the left and right side, the second's
+        // elsewhere.
+        std::vector<bool> sajat(attr.size(), false);
+        for (size_t p : bal[d]) sajat[p] = true;
+        for (size_t p : jobb[d]) sajat[p] = true;
+        for (size_t i = 0; i < t.size(); ++i) {
+          for (size_t j = 0; j < t.size(); ++j) {
+            bool egyezik = true;
+            for (size_t p : bal[d]) egyezik = egyezik && t[i][p] == t[j][p];
+            if (!egyezik) continue;
+            std::vector<std::string> uj = t[j];
+            for (size_t p = 0; p < attr.size(); ++p) {
+              if (sajat[p]) uj[p] = t[i][p];
+            }
+            if (std::find(t.begin(), t.end(), uj) == t.end()) {
+              t.push_back(uj);
+              valtozott = true;
+              bool csak_a = true;
+              for (const auto& cella : uj) csak_a = csak_a && cella[0] == 'a';
+              if (csak_a) return true;
+            }
+          }
+        }
+        continue;
+      }
       for (size_t i = 0; i < t.size(); ++i) {
         for (size_t j = 0; j < t.size(); ++j) {
           bool egyezik = i != j;

@@ -9,6 +9,8 @@
 #include "explain/ellenpelda.h"
 #include "input/beolvasas.h"
 #include "seged.h"
+#include "tableau/veletlen.h"
+#include "tableau/dontes.h"
 #include "tableau/lancolas.h"
 
 namespace {
@@ -55,7 +57,7 @@ void Ellenoriz(const std::string& szoveg, bool& vesztesegmentes,
   auto ez = Elemez_szoveg(szoveg);
   ASSERT_TRUE(ez->ok) << ez->hiba;
   const Bemenet& be = ez->be;
-  const bool vart = Vesztesegmentes_e(be);
+  const bool vart = (Dont(be) == Dontes::kVesztesegmentes);
   vesztesegmentes = vart;
   if (referenciaval) {
     ASSERT_EQ(vart, Referencia_vesztesegmentes(be));
@@ -84,79 +86,6 @@ void Ellenoriz(const std::string& szoveg, bool& vesztesegmentes,
           << "row " << r << " col " << p;
     }
   }
-}
-
-// An input as attribute numbers, so that it can be varied and written out
-// under any names.
-struct Bontas {
-  std::vector<std::vector<int>> komponensek;
-  struct Fugg {
-    std::vector<int> bal, jobb;
-  };
-  std::vector<Fugg> fuggesek;
-};
-
-std::string Nev(int a) {
-  std::string s(1, static_cast<char>('A' + a % 26));
-  if (a >= 26) s += std::to_string(a / 26);
-  return s;
-}
-
-std::string Lista(const std::vector<int>& attr) {
-  std::string s;
-  for (int a : attr) s += (s.empty() ? "" : ",") + Nev(a);
-  return s;
-}
-
-std::string Szoveg(const Bontas& b, size_t fuggesek) {
-  std::string s;
-  for (const auto& k : b.komponensek) s += Lista(k) + "\n";
-  s += "\n";
-  for (size_t d = 0; d < fuggesek; ++d) {
-    s += Lista(b.fuggesek[d].bal) + "->" + Lista(b.fuggesek[d].jobb) + "\n";
-  }
-  return s;
-}
-
-struct Meretek {
-  int nevek, komponensek, komponens_hossz, fuggesek, bal_hossz, jobb_hossz;
-  bool kozepes = false;  // at least half as many names, rows and dependencies
-};
-
-// A random input over up to `m.nevek` names. Every name a dependency uses
-// occurs in some component, so the input always parses.
-Bontas Veletlen(std::mt19937& gen, const Meretek& m) {
-  auto szam = [&gen](int tol, int ig) {
-    return std::uniform_int_distribution<int>(tol, ig)(gen);
-  };
-  auto legfeljebb = [&](int ig) { return szam(m.kozepes ? ig / 2 : 1, ig); };
-  const int nevek = legfeljebb(m.nevek);
-  auto oldal = [&](int db) {
-    std::vector<int> v;
-    for (int i = 0; i < db; ++i) v.push_back(szam(0, nevek - 1));
-    return v;
-  };
-  Bontas b;
-  const int komponensek = legfeljebb(m.komponensek);
-  for (int i = 0; i < komponensek; ++i) {
-    b.komponensek.push_back(oldal(szam(1, m.komponens_hossz)));
-  }
-  std::vector<bool> van(nevek);
-  for (const auto& k : b.komponensek) {
-    for (int a : k) van[a] = true;
-  }
-  auto ismert = [&](std::vector<int> v) {
-    for (int& a : v) {
-      while (!van[a]) a = (a + 1) % nevek;
-    }
-    return v;
-  };
-  const int fuggesek = m.kozepes ? legfeljebb(m.fuggesek) : szam(0, m.fuggesek);
-  for (int i = 0; i < fuggesek; ++i) {
-    b.fuggesek.push_back({ismert(oldal(szam(1, m.bal_hossz))),
-                          ismert(oldal(szam(1, m.jobb_hossz)))});
-  }
-  return b;
 }
 
 TEST(Referencia, ChaseAgreesWithTheNaiveChaseOnRandomInputs) {
@@ -246,7 +175,7 @@ TEST(Referencia, ChaseAgreesAtTheBoundaryOfLosslessness) {
       Bontas b = Veletlen(gen, e.meretek);
       const auto vm = [&](size_t n) {
         auto ez = Elemez_szoveg(Szoveg(b, n));
-        return Vesztesegmentes_e(ez->be);
+        return (Dont(ez->be) == Dontes::kVesztesegmentes);
       };
       if (vm(0) || !vm(b.fuggesek.size())) continue;
       // The verdict only turns one way as dependencies are added.

@@ -1,0 +1,318 @@
+#include "tableau/tobbertekes.h"
+
+#include <algorithm>
+
+namespace {
+
+using Oszlopok = std::vector<uint32_t>;
+
+// The chase in two phases. First one row is grown towards all a-symbols:
+// an MVD step is taken when its new row holds every a-symbol of the best row
+// so far and more, and the FDs run to their fixpoint in between. This finds
+// the all-a row of a lossless decomposition in a number of steps bounded by
+// the columns, where pairing all rows would build a huge tableau first.
+// Then, unless it found one, the chase runs to its fixpoint: the FDs, then
+// each MVD closing every group of rows that agree on its left side into the
+// product of the group's right-hand parts and its remaining parts.
+//
+// FD steps merge symbols in a union-find per column, so a step costs no scan
+// of the column; a column's cells are rewritten to their symbols' roots
+// before they are grouped (or at once when a symbol became the a-symbol,
+// which may complete a row).
+class Lanc {
+ public:
+  Lanc(const std::vector<Fugges>& fuggesek, Bovulo_tabla& t,
+       Lancolas_Figyelo* figyelo, uint64_t korlat)
+      : f_(fuggesek), t_(t), figyelo_(figyelo), korlat_(korlat) {
+    const uint32_t C = t_.oszlopok;
+    kodok_ = t_.sorok + 1;
+    szulo_.resize(size_t{C} * kodok_);
+    for (uint32_t p = 0; p < C; ++p) {
+      for (Kod k = 0; k < kodok_; ++k) szulo_[size_t{p} * kodok_ + k] = k;
+    }
+    piszkos_.assign(C, false);
+    for (uint32_t d = 0; d < f_.size(); ++d) {
+      (f_[d].tobbertekes ? mvd_ : fd_).push_back(d);
+    }
+    // For each MVD: its left side with its right side, and the rest.
+    std::vector<char> benne(C);
+    for (uint32_t d : mvd_) {
+      std::fill(benne.begin(), benne.end(), 0);
+      Oszlopok bj = f_[d].bal;
+      for (uint32_t p : bj) benne[p] = 1;
+      for (uint32_t p : f_[d].jobb) {
+        if (!benne[p]) bj.push_back(p), benne[p] = 1;
+      }
+      Oszlopok jobb(bj.begin() + f_[d].bal.size(), bj.end());
+      Oszlopok tobbi;
+      for (uint32_t p = 0; p < C; ++p) {
+        if (!benne[p]) tobbi.push_back(p);
+      }
+      bal_jobb_.push_back(std::move(bj));
+      jobb_.push_back(std::move(jobb));
+      tobbi_.push_back(std::move(tobbi));
+    }
+  }
+
+  Lancolas_vege Fut() {
+    for (uint32_t r = 0; r < t_.sorok; ++r) {
+      if (t_.Csak_a(r)) return Lancolas_vege::kTiszta;
+    }
+    if (t_.sorok == 0) return Lancolas_vege::kFixpont;
+    Ujraszamol();
+    const Lancolas_vege v = Moho() ? Lancolas_vege::kTiszta : Teljes();
+    for (uint32_t p = 0; p < t_.oszlopok; ++p) Tisztit(p);
+    return v;
+  }
+
+ private:
+  Kod Gyoker(uint32_t p, Kod k) {
+    Kod* s = &szulo_[size_t{p} * kodok_];
+    while (s[k] != k) k = s[k] = s[s[k]];
+    return k;
+  }
+
+  // Rewrites column p to its roots. True when that completed a row.
+  bool Tisztit(uint32_t p) {
+    if (!piszkos_[p]) return false;
+    piszkos_[p] = false;
+    bool tiszta = false;
+    for (uint32_t r = 0; r < t_.sorok; ++r) {
+      Kod& k = t_.Cella(r, p);
+      const Kod uj = Gyoker(p, k);
+      if (uj == k) continue;
+      k = uj;
+      if (uj == kA && !tiszta) tiszta = Csak_a_most(r);
+    }
+    return tiszta;
+  }
+
+  bool Csak_a_most(uint32_t r) {
+    for (uint32_t p = 0; p < t_.oszlopok; ++p) {
+      if (Gyoker(p, t_.Cella(r, p)) != kA) return false;
+    }
+    return true;
+  }
+
+  // After symbols changed: every cell at its root, the set of rows and the
+  // a-counts anew.
+  void Ujraszamol() {
+    for (uint32_t p = 0; p < t_.oszlopok; ++p) Tisztit(p);
+    sorhalmaz_.Uj(nullptr);
+    for (uint32_t r = 0; r < t_.sorok; ++r) sorhalmaz_.Bevesz(t_, r);
+    a_db_.assign(t_.sorok, 0);
+    for (uint32_t r = 0; r < t_.sorok; ++r) a_db_[r] = A_db(r, nullptr);
+  }
+
+  uint32_t A_db(uint32_t r, const Oszlopok* oszlopok) const {
+    uint32_t n = 0;
+    if (oszlopok == nullptr) {
+      for (uint32_t p = 0; p < t_.oszlopok; ++p) n += t_.Cella(r, p) == kA;
+    } else {
+      for (uint32_t p : *oszlopok) n += t_.Cella(r, p) == kA;
+    }
+    return n;
+  }
+
+  // The FDs until none changes a symbol; `valtozott` tells whether one did.
+  // True when a row became all a.
+  bool Fd_fazis(bool& valtozott) {
+    valtozott = false;
+    for (bool kor = true; kor;) {
+      kor = false;
+      for (uint32_t d : fd_) {
+        const Fugges& f = f_[d];
+        for (uint32_t p : f.bal) {
+          if (Tisztit(p)) return true;
+        }
+        csoport_.Uj(&f.bal);
+        for (uint32_t r = 0; r < t_.sorok; ++r) {
+          const uint32_t s = csoport_.Bevesz(t_, r);
+          if (s == r) continue;
+          for (uint32_t y : f.jobb) {
+            const Kod ks = Gyoker(y, t_.Cella(s, y));
+            const Kod kr = Gyoker(y, t_.Cella(r, y));
+            if (ks == kr) continue;
+            const Kod uj = std::min(ks, kr);
+            const Kod regi = std::max(ks, kr);
+            szulo_[size_t{y} * kodok_ + regi] = uj;
+            piszkos_[y] = ismetlodhet_ = true;
+            kor = valtozott = true;
+            if (figyelo_ != nullptr) figyelo_->Lepes(d, s, r, y, regi, uj);
+            if (uj == kA && Tisztit(y)) return true;
+          }
+        }
+      }
+    }
+    if (valtozott) Ujraszamol();
+    return false;
+  }
+
+  // Appends the row of `elso` on MVD i's left and right side and `masik`
+  // elsewhere, unless the tableau holds it: true when it was added. `sor` is
+  // the row that holds it.
+  bool Hozzaad(size_t i, uint32_t elso, uint32_t masik, uint32_t& sor) {
+    const uint32_t d = mvd_[i];
+    const uint32_t uj = t_.sorok;
+    t_.cellak.resize(t_.cellak.size() + t_.oszlopok);
+    for (uint32_t p : bal_jobb_[i]) t_.Cella(uj, p) = t_.Cella(elso, p);
+    for (uint32_t p : tobbi_[i]) t_.Cella(uj, p) = t_.Cella(masik, p);
+    ++t_.sorok;
+    sor = sorhalmaz_.Bevesz(t_, uj);
+    if (sor != uj) {
+      --t_.sorok;
+      t_.cellak.resize(t_.cellak.size() - t_.oszlopok);
+      return false;
+    }
+    a_db_.push_back(A_db(uj, nullptr));
+    if (figyelo_ != nullptr) figyelo_->Sort_ad(d, elso, masik, uj);
+    return true;
+  }
+
+  bool Egyezik(uint32_t a, uint32_t b, const Oszlopok& oszlopok) const {
+    for (uint32_t p : oszlopok) {
+      if (t_.Cella(a, p) != t_.Cella(b, p)) return false;
+    }
+    return true;
+  }
+
+  // Whether taking `uj`'s symbols in `oszlopok` keeps every a-symbol the
+  // best row has there, and gains one.
+  bool Javit(uint32_t legjobb, uint32_t uj, const Oszlopok& oszlopok) const {
+    bool nyer = false;
+    for (uint32_t p : oszlopok) {
+      const bool a_van = t_.Cella(legjobb, p) == kA;
+      const bool a_lesz = t_.Cella(uj, p) == kA;
+      if (a_van && !a_lesz) return false;
+      nyer = nyer || (a_lesz && !a_van);
+    }
+    return nyer;
+  }
+
+  // The first phase; true when it found a row of a-symbols only.
+  bool Moho() {
+    for (bool javult = true; javult;) {
+      javult = false;
+      bool valtozott;
+      if (Fd_fazis(valtozott)) return true;
+      uint32_t legjobb = 0;
+      for (uint32_t r = 1; r < t_.sorok; ++r) {
+        if (a_db_[r] > a_db_[legjobb]) legjobb = r;
+      }
+      for (size_t i = 0; i < mvd_.size(); ++i) {
+        const Oszlopok& bal = f_[mvd_[i]].bal;
+        const uint32_t sorok = t_.sorok;
+        for (uint32_t s = 0; s < sorok; ++s) {
+          if (s == legjobb || !Egyezik(s, legjobb, bal)) continue;
+          // The new row, or the row that already holds it.
+          uint32_t uj = Vetuletek::kNincs;
+          if (Javit(legjobb, s, jobb_[i])) {
+            Hozzaad(i, s, legjobb, uj);
+          } else if (a_db_[s] - A_db(s, &bal_jobb_[i]) >
+                         a_db_[legjobb] - A_db(legjobb, &bal_jobb_[i]) &&
+                     Javit(legjobb, s, tobbi_[i])) {
+            Hozzaad(i, legjobb, s, uj);
+          }
+          if (uj == Vetuletek::kNincs) continue;
+          legjobb = uj;
+          javult = true;
+          if (a_db_[uj] == t_.oszlopok) return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  Lancolas_vege Teljes() {
+    for (;;) {
+      bool valtozott;
+      if (Fd_fazis(valtozott)) return Lancolas_vege::kTiszta;
+      for (size_t i = 0; i < mvd_.size(); ++i) {
+        uint32_t uj = 0;
+        const Lancolas_vege v = Lezar(i, uj);
+        if (v != Lancolas_vege::kFixpont) return v;
+        valtozott = valtozott || uj > 0;
+      }
+      if (!valtozott) return Lancolas_vege::kFixpont;
+    }
+  }
+
+  // Closes every group of rows agreeing on MVD i's left side: the group
+  // then holds each of its right-hand parts with each of its other parts.
+  // Counts the rows added in `uj`.
+  Lancolas_vege Lezar(size_t i, uint32_t& uj) {
+    const Oszlopok& bal = f_[mvd_[i]].bal;
+    const uint32_t R = t_.sorok;
+    // The groups in order of their first row, rows in order.
+    csoport_.Uj(&bal);
+    std::vector<uint32_t> elso(R), eleje, tagok(R);
+    std::vector<uint32_t> sorszam(R, Vetuletek::kNincs);
+    for (uint32_t r = 0; r < R; ++r) {
+      elso[r] = csoport_.Bevesz(t_, r);
+      if (elso[r] == r) {
+        sorszam[r] = eleje.size();
+        eleje.push_back(0);
+      }
+      ++eleje[sorszam[elso[r]]];
+    }
+    uint32_t osszeg = 0;
+    for (uint32_t& e : eleje) osszeg += e, e = osszeg - e;
+    eleje.push_back(R);
+    std::vector<uint32_t> hely(eleje.begin(), eleje.end() - 1);
+    for (uint32_t r = 0; r < R; ++r) tagok[hely[sorszam[elso[r]]]++] = r;
+
+    std::vector<uint32_t> jobbak, tobbiek;
+    for (size_t g = 0; g + 1 < eleje.size(); ++g) {
+      if (eleje[g + 1] - eleje[g] < 2) continue;
+      jobbak.clear();
+      tobbiek.clear();
+      uint64_t kulonbozo = 0;
+      jobb_resz_.Uj(&jobb_[i]);
+      tobbi_resz_.Uj(&tobbi_[i]);
+      for (uint32_t k = eleje[g]; k < eleje[g + 1]; ++k) {
+        const uint32_t r = tagok[k];
+        if (jobb_resz_.Bevesz(t_, r) == r) jobbak.push_back(r);
+        if (tobbi_resz_.Bevesz(t_, r) == r) tobbiek.push_back(r);
+        kulonbozo += !ismetlodhet_ || sorhalmaz_.Keres(t_, r) == r;
+      }
+      const uint64_t hianyzik =
+          uint64_t{jobbak.size()} * tobbiek.size() - kulonbozo;
+      if (hianyzik == 0) continue;
+      if ((t_.sorok + hianyzik) * t_.oszlopok > korlat_) {
+        return Lancolas_vege::kTul_nagy;
+      }
+      t_.cellak.reserve(t_.cellak.size() + hianyzik * t_.oszlopok);
+      for (uint32_t j : jobbak) {
+        for (uint32_t m : tobbiek) {
+          uint32_t sor;
+          if (!Hozzaad(i, j, m, sor)) continue;
+          ++uj;
+          if (a_db_[sor] == t_.oszlopok) return Lancolas_vege::kTiszta;
+        }
+      }
+    }
+    return Lancolas_vege::kFixpont;
+  }
+
+  const std::vector<Fugges>& f_;
+  Bovulo_tabla& t_;
+  Lancolas_Figyelo* figyelo_;
+  uint64_t korlat_;
+  std::vector<uint32_t> fd_, mvd_;  // dependencies of each kind
+  std::vector<Oszlopok> bal_jobb_, jobb_, tobbi_;  // of each MVD
+  uint32_t kodok_ = 0;            // symbols a column can hold
+  std::vector<Kod> szulo_;        // column p's union-find at p * kodok_
+  std::vector<bool> piszkos_;     // columns not at their roots
+  bool ismetlodhet_ = false;      // whether two rows may be alike: after FDs
+  std::vector<uint32_t> a_db_;    // a-symbols in each row
+  Vetuletek sorhalmaz_;           // every row, by all its symbols
+  Vetuletek csoport_, jobb_resz_, tobbi_resz_;
+};
+
+}  // namespace
+
+Lancolas_vege Tobbertekes_lancol(const std::vector<Fugges>& fuggesek,
+                                 Bovulo_tabla& tabla,
+                                 Lancolas_Figyelo* figyelo, uint64_t korlat) {
+  return Lanc(fuggesek, tabla, figyelo, korlat).Fut();
+}

@@ -1,0 +1,30 @@
+#ifndef FELBONTAS_TABLEAU_TOBBERTEKES_H_
+#define FELBONTAS_TABLEAU_TOBBERTEKES_H_
+
+#include <cstdint>
+#include <vector>
+
+#include "tableau/bovulo_tabla.h"
+#include "tableau/fugges.h"
+#include "tableau/lancolas.h"
+
+// How a chase that may add rows ended.
+enum class Lancolas_vege {
+  kTiszta,    // a row holds only a-symbols
+  kFixpont,   // no rule adds a row or changes a symbol, and no row is all a
+  kTul_nagy,  // the tableau would grow past the limit of cells
+};
+
+// Chases `tabla` with functional and multivalued dependencies. An FD makes
+// the right-hand symbols of rows agreeing on its left side one, in the whole
+// column: the a-symbol if one of them is, else the one of the earlier row.
+// An MVD X->>Y adds, for two rows t1, t2 agreeing on X, the row that equals
+// t1 on X and Y and t2 elsewhere, unless the tableau holds it already. Rows
+// are never removed. It stops as soon as a row holds only a-symbols, or at
+// the fixpoint; it refuses to grow the tableau past `korlat` cells. The
+// observer sees every step, in order.
+Lancolas_vege Tobbertekes_lancol(const std::vector<Fugges>& fuggesek,
+                                 Bovulo_tabla& tabla,
+                                 Lancolas_Figyelo* figyelo, uint64_t korlat);
+
+#endif  // FELBONTAS_TABLEAU_TOBBERTEKES_H_
