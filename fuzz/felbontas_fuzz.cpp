@@ -76,8 +76,7 @@ void Hibauzenet(const std::string& hiba, const Bemenet& be,
 bool Kicsi(const Bemenet& be) {
   // The naive chase pairs every row, and MVDs multiply the rows.
   const size_t legfeljebb = be.Fuggesek.Van_tobbertekes() ? 4 : 8;
-  if (be.Felbontas.size() > legfeljebb ||
-      be.Attributumok.size() > legfeljebb) {
+  if (be.Felbontas.size() > legfeljebb || be.Attributumok.size() > legfeljebb) {
     return false;
   }
   if (be.Fuggesek.Bal.size() > 10) return false;

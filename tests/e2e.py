@@ -167,11 +167,20 @@ def explanations():
 
 
 def replay(doc):
-    """The steps applied to the initial tableau: each replaces one symbol in
-    every cell of its column."""
+    """The steps applied to the initial tableau: an equation replaces one
+    symbol in every cell of its column; an added row takes its first row's
+    symbols on the dependency's two sides and its second row's elsewhere."""
     grid = [row[:] for row in doc["initial"]]
     col = {name: i for i, name in enumerate(doc["attributes"])}
     for step in doc["steps"]:
+        if step["kind"] == "add":
+            dep = doc["dependencies"][step["dependency"] - 1]
+            own = {col[n] for n in dep["left"] + dep["right"]}
+            first, second = (grid[r - 1] for r in step["rows"])
+            check("added row number", step["row"], len(grid) + 1)
+            grid.append([first[c] if c in own else second[c]
+                         for c in range(len(first))])
+            continue
         c = col[step["column"]]
         for row in grid:
             if row[c] == step["from"]:
@@ -216,6 +225,9 @@ def json_reports():
                 check(label + " all-a row is all a", all(
                     s.startswith("a") for s in doc["final"][doc["all_a_row"]
                                                             - 1]), True)
+        check(label + " kinds", [d["kind"] for d in doc["dependencies"]],
+              ["mvd" if "->>" in d["text"] and not d["right"][0].startswith(
+                  ">") else "fd" for d in doc["dependencies"]])
         check(label + " dependencies", len(doc["dependencies"]),
               text.count(b"\n", text.index(b"Dependencies:"),
                          text.index(b"\n\n", text.index(b"Dependencies:")))

@@ -9,9 +9,9 @@
 
 // Checks that the tableau, read as a relation r, is a counterexample to a
 // lossless join: every dependency, functional or multivalued, holds in r,
-// and no row of r is all a-symbols. (Each component's projection of its own row is all a-symbols,
-// so the join of the projections holds the all-a tuple.) On failure `hiba`
-// names the dependency or the row at fault.
+// and no row of r is all a-symbols. (Each component's projection of its own row
+// is all a-symbols, so the join of the projections holds the all-a tuple.) On
+// failure `hiba` names the dependency or the row at fault.
 bool Ellenpelda_e(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
                   std::string& hiba);
 

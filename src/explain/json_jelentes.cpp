@@ -32,8 +32,16 @@ json Lepesek(const Magyarazat& m) {
   const Nevlista& attr = m.be.bemenet.Attributumok;
   json ki = json::array();
   for (const Lepes& l : m.lepesek) {
+    if (l.uj_sor_e) {
+      ki.push_back({{"kind", "add"},
+                    {"dependency", l.fugges + 1},
+                    {"rows", {l.elso + 1, l.masik + 1}},
+                    {"row", l.sor + 1}});
+      continue;
+    }
     ki.push_back(
-        {{"dependency", l.fugges + 1},
+        {{"kind", "equate"},
+         {"dependency", l.fugges + 1},
          {"rows",
           {std::min(l.elso, l.masik) + 1, std::max(l.elso, l.masik) + 1}},
          {"column", m.be.bemenet.Szoveg(attr[l.oszlop])},
@@ -55,11 +63,13 @@ void Jsonban(const Magyarazat& m, std::string& ki) {
     j["components"].push_back(Nevek(k, be));
   j["dependencies"] = json::array();
   for (size_t d = 0; d < be.fugges_sorok.size(); ++d) {
-    j["dependencies"].push_back({{"line", be.fugges_sorszamok[d]},
-                                 {"text", be.Szoveg(be.fugges_sorok[d])},
-                                 {"length", be.fugges_sorok[d].size()},
-                                 {"left", Nevek(be.Fuggesek.Bal[d], be)},
-                                 {"right", Nevek(be.Fuggesek.Jobb[d], be)}});
+    j["dependencies"].push_back(
+        {{"kind", be.Fuggesek.Tobbertekes[d] ? "mvd" : "fd"},
+         {"line", be.fugges_sorszamok[d]},
+         {"text", be.Szoveg(be.fugges_sorok[d])},
+         {"length", be.fugges_sorok[d].size()},
+         {"left", Nevek(be.Fuggesek.Bal[d], be)},
+         {"right", Nevek(be.Fuggesek.Jobb[d], be)}});
   }
   j["rows"] = m.vegso.sorok;
   j["columns"] = m.vegso.oszlopok;

@@ -15,10 +15,14 @@ constexpr uint32_t kLegtobbOszlop = 30;
 constexpr uint32_t kLegtobbSor = 200;
 
 // One chase step: dependency `fugges` found rows `elso` and `masik` agreeing
-// on its left side, and in column `oszlop` the symbol `regi` became `uj`.
+// on its left side, and in column `oszlop` the symbol `regi` became `uj`;
+// or, with `uj_sor_e`, an MVD added row `sor`, which takes `elso`'s symbols
+// on its left and right side and `masik`'s elsewhere.
 struct Lepes {
   uint32_t fugges, elso, masik, oszlop;
   Kod regi, uj;
+  bool uj_sor_e = false;
+  uint32_t sor = 0;
 };
 
 // The explanation of one verdict, as data. The text report, the JSON
@@ -28,7 +32,8 @@ struct Magyarazat {
 
   Beolvasott be;  // the input; the names point into it
   std::vector<Fugges> fuggesek;
-  bool racs = false;  // small enough for grids and steps
+  bool tobbertekes = false;  // the input has MVDs, and rows may be added
+  bool racs = false;  // the final tableau is small enough for grids, steps
   Tabla kezdo;        // the initial tableau, when `racs`
   Tabla vegso;
   std::vector<Lepes> lepesek;  // when `racs`
@@ -36,16 +41,19 @@ struct Magyarazat {
   bool vesztesegmentes = false;
   uint32_t tiszta_sor = 0;  // lossless: the first row of a-symbols only
   // Lossless with `racs`: for each column, the step (1-based) that gave
-  // `tiszta_sor` its a-symbol, 0 where its component holds the attribute.
+  // `tiszta_sor` its a-symbol, 0 where its component holds the attribute;
+  // for an added row, the step that added it where it held the a-symbol
+  // then (`hozzaado`).
   std::vector<uint64_t> adok;
+  uint64_t hozzaado = 0;
   bool ellenpelda_ellenorizve = false;  // lossy: the final tableau checked
-  Megorzes megorzes = kNemVizsgalt;
+  Megorzes megorzes = kNemVizsgalt;     // of the functional dependencies
   std::vector<uint32_t> nem_megorzott;  // dependencies not preserved
 };
 
 // Reads the input file, chases it and fills in the explanation. Returns the
-// exit status: 0; 1 for an input that felbontas refuses, 3 for a failed
-// self-check, with `hiba` set.
+// exit status: 0; 1 for an input that felbontas refuses (a chase that grows
+// too large included), 3 for a failed self-check, with `hiba` set.
 int Magyaraz(const std::string& utvonal, Magyarazat& m, std::string& hiba);
 // The same for input bytes already in `m.be.tartalom`, named `nev`.
 int Magyaraz_tartalmat(const std::string& nev, Magyarazat& m,

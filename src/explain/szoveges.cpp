@@ -74,15 +74,23 @@ void Indoklas(const Magyarazat& m, std::string& ki) {
       ki += "\n";
       return;
     }
+    // The columns the row held from the start: from its component, or from
+    // the step that added it.
     std::vector<uint32_t> sajat;
     for (uint32_t p = 0; p < attr.size(); ++p) {
-      if (m.adok[p] == 0) sajat.push_back(p);
+      if (m.adok[p] == m.hozzaado) sajat.push_back(p);
     }
-    ki += Kitolt(_("Row {1} holds only a-symbols: {2} from its component"),
-                 {Szam(m.tiszta_sor + 1),
-                  sajat.empty() ? _("none") : Nevek(sajat, m.be.bemenet)});
+    const std::string nevek =
+        sajat.empty() ? _("none") : Nevek(sajat, m.be.bemenet);
+    ki += m.hozzaado == 0
+              ? Kitolt(_("Row {1} holds only a-symbols: {2} from its "
+                         "component"),
+                       {Szam(m.tiszta_sor + 1), nevek})
+              : Kitolt(_("Row {1} holds only a-symbols: {2} from step {3}, "
+                         "which added it"),
+                       {Szam(m.tiszta_sor + 1), nevek, Szam(m.hozzaado)});
     for (uint32_t p = 0; p < attr.size(); ++p) {
-      if (m.adok[p] == 0) continue;
+      if (m.adok[p] == m.hozzaado) continue;
       ki += Kitolt(_("; {1} from step {2}"),
                    {m.be.bemenet.Szoveg(attr[p]), Szam(m.adok[p])});
     }
@@ -116,6 +124,21 @@ std::string Lepes_mondat(const Magyarazat& m, const Lepes& l) {
       szoveg.size() <= kLegfeljebbIdezett
           ? be.Szoveg(szoveg)
           : Kitolt(_("dependency {1}"), {Szam(l.fugges + 1)});
+  if (l.uj_sor_e) {
+    const Fugges& f = m.fuggesek[l.fugges];
+    std::vector<char> sajat(be.Attributumok.size(), 0);
+    for (uint32_t p : f.bal) sajat[p] = 1;
+    for (uint32_t p : f.jobb) sajat[p] = 1;
+    std::vector<uint32_t> elsobol, masikbol;
+    for (uint32_t p = 0; p < sajat.size(); ++p) {
+      (sajat[p] ? elsobol : masikbol).push_back(p);
+    }
+    return Kitolt(
+        _("{1}: rows {2}, {3} agree on {4}; new row {5} ({6} from "
+          "row {2}; {7} from row {3})"),
+        {fugges, Szam(l.elso + 1), Szam(l.masik + 1), Nevek(f.bal, be),
+         Szam(l.sor + 1), Nevek(elsobol, be), Nevek(masikbol, be)});
+  }
   return Kitolt(
       _("{1}: rows {2}, {3} agree on {4}; {5}: {6} -> {7}"),
       {fugges, Szam(std::min(l.elso, l.masik) + 1),
@@ -143,7 +166,9 @@ void Szovegesen(const Magyarazat& m, std::string& ki) {
   ki += "\n";
   if (m.fuggesek.empty()) ki += std::string("  ") + _("none") + "\n";
   for (size_t d = 0; d < m.fuggesek.size(); ++d) {
-    ki += "  " + Szam(d + 1) + " " + be.Szoveg(be.fugges_sorok[d]) + "\n";
+    ki += "  " + Szam(d + 1) + " " + be.Szoveg(be.fugges_sorok[d]);
+    if (m.fuggesek[d].tobbertekes) ki += std::string("  ") + _("(multivalued)");
+    ki += "\n";
   }
   ki += "\n";
   if (m.racs) {
@@ -185,7 +210,10 @@ void Szovegesen(const Magyarazat& m, std::string& ki) {
       ki += "\n";
       break;
     case Magyarazat::kMegorzott:
-      ki += _("Dependency preservation: every dependency is preserved.");
+      ki += m.tobbertekes ? _("Dependency preservation: every functional "
+                              "dependency is preserved.")
+                          : _("Dependency preservation: every dependency is "
+                              "preserved.");
       ki += "\n";
       break;
     case Magyarazat::kNemMegorzott:
@@ -195,5 +223,9 @@ void Szovegesen(const Magyarazat& m, std::string& ki) {
         ki += "  " + be.Szoveg(be.fugges_sorok[d]) + "\n";
       }
       break;
+  }
+  if (m.tobbertekes) {
+    ki += _("Multivalued dependencies are not part of this test.");
+    ki += "\n";
   }
 }

@@ -60,7 +60,8 @@ bool Elemez(const std::vector<std::string_view>& sorok,
     Fugges_bont(sorok[i], bal, jobb);
     // 'A->>B': the first right-hand name is '>B', which names no attribute.
     const bool tobbertekes = !jobb.empty() && !jobb[0].empty() &&
-                             jobb[0][0] == '>' && !Index(be.Attributumok, jobb[0]);
+                             jobb[0][0] == '>' &&
+                             !Index(be.Attributumok, jobb[0]);
     if (tobbertekes) jobb[0].remove_prefix(1);
     for (const Nevlista* oldal : {&bal, &jobb}) {
       if (const Nev* nev = Ismeretlen(*oldal, be.Attributumok)) {

@@ -298,21 +298,21 @@ class Lanc {
   Bovulo_tabla& t_;
   Lancolas_Figyelo* figyelo_;
   uint64_t korlat_;
-  std::vector<uint32_t> fd_, mvd_;  // dependencies of each kind
+  std::vector<uint32_t> fd_, mvd_;                 // dependencies of each kind
   std::vector<Oszlopok> bal_jobb_, jobb_, tobbi_;  // of each MVD
-  uint32_t kodok_ = 0;            // symbols a column can hold
-  std::vector<Kod> szulo_;        // column p's union-find at p * kodok_
-  std::vector<bool> piszkos_;     // columns not at their roots
-  bool ismetlodhet_ = false;      // whether two rows may be alike: after FDs
-  std::vector<uint32_t> a_db_;    // a-symbols in each row
-  Vetuletek sorhalmaz_;           // every row, by all its symbols
+  uint32_t kodok_ = 0;                             // symbols a column can hold
+  std::vector<Kod> szulo_;      // column p's union-find at p * kodok_
+  std::vector<bool> piszkos_;   // columns not at their roots
+  bool ismetlodhet_ = false;    // whether two rows may be alike: after FDs
+  std::vector<uint32_t> a_db_;  // a-symbols in each row
+  Vetuletek sorhalmaz_;         // every row, by all its symbols
   Vetuletek csoport_, jobb_resz_, tobbi_resz_;
 };
 
 }  // namespace
 
 Lancolas_vege Tobbertekes_lancol(const std::vector<Fugges>& fuggesek,
-                                 Bovulo_tabla& tabla,
-                                 Lancolas_Figyelo* figyelo, uint64_t korlat) {
+                                 Bovulo_tabla& tabla, Lancolas_Figyelo* figyelo,
+                                 uint64_t korlat) {
   return Lanc(fuggesek, tabla, figyelo, korlat).Fut();
 }

@@ -24,7 +24,7 @@ enum class Lancolas_vege {
 // the fixpoint; it refuses to grow the tableau past `korlat` cells. The
 // observer sees every step, in order.
 Lancolas_vege Tobbertekes_lancol(const std::vector<Fugges>& fuggesek,
-                                 Bovulo_tabla& tabla,
-                                 Lancolas_Figyelo* figyelo, uint64_t korlat);
+                                 Bovulo_tabla& tabla, Lancolas_Figyelo* figyelo,
+                                 uint64_t korlat);
 
 #endif  // FELBONTAS_TABLEAU_TOBBERTEKES_H_

@@ -1,4 +1,3 @@
-#include "tableau/dontes.h"
 #include "tableau/lancolas.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 
 #include "input/beolvasas.h"
 #include "seged.h"
+#include "tableau/dontes.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ TEST(Lancol, DecidesTheTextbookCases) {
   for (const auto& e : esetek) {
     auto ez = Elemez_szoveg(e.szoveg);
     ASSERT_TRUE(ez->ok) << e.szoveg << ez->hiba;
-    EXPECT_EQ((Dont(ez->be) == Dontes::kVesztesegmentes), e.vesztesegmentes) << e.szoveg;
+    EXPECT_EQ((Dont(ez->be) == Dontes::kVesztesegmentes), e.vesztesegmentes)
+        << e.szoveg;
   }
 }
 

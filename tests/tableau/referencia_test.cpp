@@ -9,9 +9,9 @@
 #include "explain/ellenpelda.h"
 #include "input/beolvasas.h"
 #include "seged.h"
-#include "tableau/veletlen.h"
 #include "tableau/dontes.h"
 #include "tableau/lancolas.h"
+#include "tableau/veletlen.h"
 
 namespace {
 

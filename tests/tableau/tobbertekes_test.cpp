@@ -132,8 +132,8 @@ TEST(Tobbertekes_lancol, WorkedChases) {
   };
   for (const auto& e : esetek) {
     const Lancolas_vege v = Lancol_es_ellenoriz(e.szoveg);
-    EXPECT_EQ(v, e.vesztesegmentes ? Lancolas_vege::kTiszta
-                                   : Lancolas_vege::kFixpont)
+    EXPECT_EQ(
+        v, e.vesztesegmentes ? Lancolas_vege::kTiszta : Lancolas_vege::kFixpont)
         << e.szoveg;
     // The naive chase pairs every row: only on small tableaux.
     auto ez = Elemez_szoveg(e.szoveg);
