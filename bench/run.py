@@ -73,6 +73,33 @@ def popular_real_work(n):
 CLASSROOM = ("A,B,C\nB,D\nC,D,E\nA,E\n\nA->B\nB->D\nC,D->E\nE->A\n", 4, 5)
 
 
+def star(k, lossy=False):
+    # Components A,Bi with A->>Bi for every i; lossy adds the component C.
+    # Its lossy fixpoint holds k^(k+1) rows besides C's.
+    comps = ["A,B%d" % i for i in range(k)] + (["C"] if lossy else [])
+    deps = ["A->>B%d" % i for i in range(k)]
+    return ("\n".join(comps) + "\n\n" + "\n".join(deps) + "\n", len(comps),
+            k + 1 + (1 if lossy else 0))
+
+
+def mixed(attributes, seed):
+    # Random FDs and MVDs, about one in three multivalued, over a random
+    # decomposition.
+    rnd = random.Random(seed)
+    names = ["A%d" % i for i in range(attributes)]
+    comps = [",".join(rnd.sample(names, rnd.randint(2, attributes // 4)))
+             for _ in range(attributes // 5)]
+    comps.append(",".join(names[: attributes // 2]))
+    comps.append(",".join(names[attributes // 2:]))
+    deps = []
+    for _ in range(attributes):
+        arrow = "->>" if rnd.random() < 0.33 else "->"
+        deps.append(",".join(rnd.sample(names, rnd.randint(1, 3))) + arrow +
+                    ",".join(rnd.sample(names, rnd.randint(1, 4))))
+    return ("\n".join(comps) + "\n\n" + "\n".join(deps) + "\n", len(comps),
+            attributes)
+
+
 def measure(build, path, runs):
     times, peaks, verdict = [], [], None
     out = path + ".out"
@@ -80,11 +107,13 @@ def measure(build, path, runs):
         p = subprocess.run([os.path.join(build, "felbontas-peak"),
                             os.path.join(build, "felbontas"), path, out],
                            capture_output=True, text=True)
-        if p.returncode != 0:
-            sys.exit("felbontas failed on %s: %s" % (path, p.stderr))
-        seconds, peak = p.stdout.split()
+        seconds, peak = p.stdout.split()[-2:]
         times.append(float(seconds))
         peaks.append(int(peak))
+        if p.returncode != 0:
+            # A refusal is a result too: the growth limit of MVDs.
+            verdict = p.stderr.strip().rsplit(": ", 1)[-1]
+            continue
         with open(out, "rb") as f:
             verdict = f.read().rsplit(b"\n", 2)[-2].decode("latin-1")
     return statistics.median(times), max(peaks), verdict
@@ -119,7 +148,13 @@ def main():
         ("popular A, rare Xi, 20000", popular_with_rare(20000)),
         ("popular A, 2000 A->Bi", popular_real_work(2000)),
         ("classroom", CLASSROOM),
+        ("star k=1000, lossless", star(1000)),
+        ("star k=5, lossy", star(5, lossy=True)),
+        ("star k=6, lossy", star(6, lossy=True)),
+        ("star k=8, lossy (refused)", star(8, lossy=True)),
     ]
+    families += [("mixed FD/MVD, %d attrs" % n, mixed(n, n)) for n in
+                 (50, 100, 200)]
     results = {}
     print("%-28s %9s %9s %10s %11s  %s" % ("family", "rows", "columns",
                                            "time [s]", "peak [MB]", "verdict"))
@@ -158,6 +193,11 @@ def main():
     print("wide with deps / without = %.2f" %
           (results["wide 1000x1000, 20000 deps"][0] /
            results["wide 1000x1000, no deps"][0]))
+    print("star k=1000 / chain n=1000 = %.2f   (target <= 2)" %
+          (results["star k=1000, lossless"][0] / t1))
+    print("star k=8: %.1f s, %.0f MB   (target < 60 s)" %
+          (results["star k=8, lossy (refused)"][0],
+           results["star k=8, lossy (refused)"][1] / 1e6))
 
 
 if __name__ == "__main__":

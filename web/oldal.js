@@ -138,12 +138,17 @@
     const attr = doc.attributes;
     let indok;
     if (doc.lossless && doc.all_a_sources) {
-      const sajat = attr.filter((_, p) => doc.all_a_sources[p] === 0);
-      indok = kitolt(t('Row {1} holds only a-symbols: {2} from its component'),
-                     doc.all_a_row, sajat.length ? nevek(sajat) : t('none'));
+      const hozzaado = doc.all_a_added;
+      const sajat = attr.filter((_, p) => doc.all_a_sources[p] === hozzaado);
+      const sajatNevek = sajat.length ? nevek(sajat) : t('none');
+      indok = hozzaado === 0
+          ? kitolt(t('Row {1} holds only a-symbols: {2} from its component'),
+                   doc.all_a_row, sajatNevek)
+          : kitolt(t('Row {1} holds only a-symbols: {2} from step {3}, ' +
+                     'which added it'), doc.all_a_row, sajatNevek, hozzaado);
       attr.forEach((nev, p) => {
         const k = doc.all_a_sources[p];
-        if (k !== 0) indok += kitolt(t('; {1} from step {2}'), nev, k);
+        if (k !== hozzaado) indok += kitolt(t('; {1} from step {2}'), nev, k);
       });
       indok += '.';
     } else if (doc.lossless) {
@@ -181,14 +186,15 @@
                  doc.rows, doc.columns);
       return;
     }
-    const {racs, valtozott} = allapot(doc, lepes);
+    const {racs, valtozott, uj} = allapot(doc, lepes);
     const l = lepes > 0 ? doc.steps[lepes - 1] : null;
     const cimkek = doc.components.map((k, r) => (r + 1) + '  ' + nevek(k));
     const cap = elem('caption', 'rejtett',
                      lepes === 0 ? t('Initial tableau:')
                                  : kitolt(t('Tableau after step {1}'), lepes));
     hely.appendChild(cap);
-    hely.appendChild(racsTabla(doc, racs, valtozott, l ? l.rows : [], cimkek));
+    hely.appendChild(
+        racsTabla(doc, racs, valtozott, l ? l.rows : [], cimkek, uj));
     $('step-text').textContent =
         l ? lepesMondat(doc, l)
           : (doc.steps.length ? t('Initial tableau:') : t('No chase step applies.'));
@@ -212,7 +218,7 @@
       const r = elem('table');
       const cap = elem('caption', '', 'r');
       r.appendChild(cap);
-      r.appendChild(racsTabla(doc, doc.final, new Set(), [], null));
+      r.appendChild(racsTabla(doc, doc.final, new Set(), [], null, 0));
       hely.appendChild(r);
     }
   }
@@ -220,17 +226,24 @@
   function megorzes(doc) {
     const hely = $('preservation');
     const m = doc.preservation;
+    const mvd = doc.dependencies.some((d) => d.kind === 'mvd');
     if (m.preserved === null) {
-      hely.textContent =
-          t('Dependency preservation: not tested: the input is too large.');
+      hely.appendChild(elem('p', '',
+          t('Dependency preservation: not tested: the input is too large.')));
     } else if (m.preserved) {
-      hely.textContent =
-          t('Dependency preservation: every dependency is preserved.');
+      hely.appendChild(elem('p', '', mvd
+          ? t('Dependency preservation: every functional dependency is ' +
+              'preserved.')
+          : t('Dependency preservation: every dependency is preserved.')));
     } else {
       hely.appendChild(elem('p', '', t('Dependency preservation: not preserved:')));
       const ul = elem('ul');
       for (const d of m.lost) ul.appendChild(elem('li', '', d));
       hely.appendChild(ul);
+    }
+    if (mvd) {
+      hely.appendChild(elem('p', '',
+          t('Multivalued dependencies are not part of this test.')));
     }
   }
 

@@ -17,35 +17,63 @@ const Racs = (() => {
     return lista.join(',');
   }
 
+  // For an MVD: whether each column is on its left or right side.
+  function sajat(doc, d) {
+    const benne = new Set([...d.left, ...d.right]);
+    return doc.attributes.map((nev) => benne.has(nev));
+  }
+
   function lepesMondat(doc, l) {
     const d = doc.dependencies[l.dependency - 1];
     const cim = d.length <= LEGHOSSZABB_IDEZETT
                     ? d.text
                     : kitolt(t('dependency {1}'), l.dependency);
-    const bal = [...new Set(d.left)];
+    const bal = doc.attributes.filter((nev) => d.left.includes(nev));
+    if (l.kind === 'add') {
+      const s = sajat(doc, d);
+      return kitolt(
+          t('{1}: rows {2}, {3} agree on {4}; new row {5} ({6} from row {2}; ' +
+            '{7} from row {3})'),
+          cim, l.rows[0], l.rows[1], nevek(bal), l.row,
+          nevek(doc.attributes.filter((_, p) => s[p])),
+          nevek(doc.attributes.filter((_, p) => !s[p])));
+    }
     return kitolt(t('{1}: rows {2}, {3} agree on {4}; {5}: {6} -> {7}'), cim,
                   l.rows[0], l.rows[1], nevek(bal), l.column, l.from, l.to);
   }
 
-  // The tableau after `k` steps, and the cells that step k changed.
+  // The tableau after `k` steps, the cells that step k changed, and the row
+  // it added.
   function allapot(doc, k) {
     const racs = doc.initial.map((sor) => sor.slice());
     const oszlop = new Map(doc.attributes.map((nev, p) => [nev, p]));
     let valtozott = [];
+    let uj = 0;
     for (let i = 0; i < k; ++i) {
       const l = doc.steps[i];
-      const p = oszlop.get(l.column);
       if (i === k - 1) valtozott = [];
+      if (l.kind === 'add') {
+        const s = sajat(doc, doc.dependencies[l.dependency - 1]);
+        const [elso, masik] = l.rows.map((r) => racs[r - 1]);
+        racs.push(s.map((benne, p) => (benne ? elso : masik)[p]));
+        if (i === k - 1) {
+          uj = l.row;
+          s.forEach((_, p) => valtozott.push((l.row - 1) * doc.columns + p));
+        }
+        continue;
+      }
+      const p = oszlop.get(l.column);
       racs.forEach((sor, r) => {
         if (sor[p] !== l.from) return;
         sor[p] = l.to;
         if (i === k - 1) valtozott.push(r * doc.columns + p);
       });
     }
-    return {racs, valtozott: new Set(valtozott)};
+    return {racs, valtozott: new Set(valtozott), uj};
   }
 
-  function racsTabla(doc, racs, valtozott, egyezok, cimkek) {
+  // Rows past the components' are added rows, labelled with a '+'.
+  function racsTabla(doc, racs, valtozott, egyezok, cimkek, uj) {
     const tabla = document.createDocumentFragment();
     const fej = elem('tr');
     fej.appendChild(elem('th', '', ''));
@@ -62,7 +90,10 @@ const Racs = (() => {
       const tr = elem('tr');
       if (egyezok.includes(r + 1)) tr.classList.add('egyezo');
       if (sor.every((s) => s[0] === 'a')) tr.classList.add('tiszta');
-      const th = elem('th', '', cimkek ? cimkek[r] : String(r + 1));
+      if (uj === r + 1) tr.classList.add('uj');
+      const cimke = cimkek && r < cimkek.length ? cimkek[r]
+                    : String(r + 1) + (r >= doc.components.length ? ' +' : '');
+      const th = elem('th', '', cimke);
       th.scope = 'row';
       tr.appendChild(th);
       sor.forEach((s, p) => {

@@ -88,6 +88,8 @@ void Jsonban(const Magyarazat& m, std::string& ki) {
     for (uint64_t k : m.adok) forras.push_back(k);
   }
   j["all_a_sources"] = forras;
+  j["all_a_added"] =
+      m.vesztesegmentes && m.racs ? json(m.hozzaado) : json(nullptr);
   j["counterexample_checked"] = m.ellenpelda_ellenorizve;
   json megorzes = {{"preserved", nullptr}, {"lost", json::array()}};
   if (m.megorzes != Magyarazat::kNemVizsgalt) {
