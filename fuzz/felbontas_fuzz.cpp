@@ -133,6 +133,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
     Jsonban(m, json);
     Ellenoriz(Ervenyes_utf8(jelentes) && Ervenyes_utf8(json));
     Atalakit(jelentes);
+    // Each dependency line as an implication goal: the answer's
+    // counterexample check holds, and the renderings are UTF-8.
+    for (size_t d = 0; d < be.fugges_sorok.size() && d < 3; ++d) {
+      Magyarazat k;
+      k.be.tartalom = szoveg;
+      std::string hiba3;
+      const int allapot = Kovetkezik_e_tartalmat(
+          "in.txt", std::string(be.fugges_sorok[d]), k, hiba3);
+      Ellenoriz(
+          allapot == 0 ||
+          (allapot == 1 && hiba3.find("the chase grows") != std::string::npos));
+      if (allapot != 0) continue;
+      jelentes.clear();
+      Szovegesen(k, jelentes);
+      Jsonban(k, json);
+      Ellenoriz(Ervenyes_utf8(jelentes) && Ervenyes_utf8(json));
+    }
   }
   return 0;
 }

@@ -63,8 +63,9 @@ def faults(tmp):
 
     # (label, args, status, stderr, cwd)
     table = [
-        ("no arguments", [], 2, "usage: felbontas INPUT OUTPUT\n"),
-        ("one argument", [good], 2, "usage: felbontas INPUT OUTPUT\n"),
+        ("no arguments", [], 2, "usage: felbontas [OPTION]... INPUT OUTPUT\n"),
+        ("one argument", [good], 2,
+         "usage: felbontas [OPTION]... INPUT OUTPUT\n"),
         ("missing input", [missing, out], 1,
          "felbontas: %s: cannot open: No such file or directory\n" % missing),
         ("input is a directory", [tmp, out], 1,
@@ -111,7 +112,7 @@ def faults(tmp):
     got = run([good, out])
     check("an existing output is replaced", read(out),
           good_bytes + b"\n" + VERDICT_LOSSLESS)
-    check("further arguments are ignored", run([good, out, "x", "-y"])[0], 0)
+    check("further operands are ignored", run([good, out, "x", "y"])[0], 0)
 
     # A tableau too large to build is refused, quickly and cleanly.
     huge = os.path.join(tmp, "huge.txt")
@@ -163,7 +164,7 @@ def explanations():
                    if lossy else b"Verdict: vesztes\xc3\xa9gmentes (lossless)"]))
     json_reports()
     check("magyaraz usage", run([], binary=MAGYARAZ),
-          (2, b"", "usage: felbontas-magyaraz [--json] INPUT\n"))
+          (2, b"", "usage: felbontas-magyaraz [OPTION]... INPUT\n"))
 
 
 def replay(doc):

@@ -72,18 +72,20 @@ def english_elsewhere():
                 {"LANG": "de_DE.UTF-8"}, {"LANG": "C", "LANGUAGE": "hu"}]:
         check("English under %s" % way, run(MAGYARAZ, [inp], **way)[1], want)
     for binary, args, want in [
-            (FELBONTAS, [], "használat: felbontas BEMENET KIMENET\n"),
-            (FELBONTAS, ["-q", "x"],
-             "felbontas: ismeretlen kapcsoló: '-q'\n"
-             "használat: felbontas BEMENET KIMENET\n"),
+            (FELBONTAS, [], "használat: felbontas [KAPCSOLÓ]... BEMENET "
+             "KIMENET\n"),
+            (FELBONTAS, ["--q", "x"],
+             "felbontas: ismeretlen kapcsoló: '--q'\n"
+             "További információ: 'felbontas --help'.\n"),
             (MAGYARAZ, [],
-             "használat: felbontas-magyaraz [--json] BEMENET\n")]:
+             "használat: felbontas-magyaraz [KAPCSOLÓ]... BEMENET\n")]:
         status, _, err = run(binary, args, LANG=UTF8)
         check("Hungarian usage %s" % args, (status, err.encode("latin-1")),
               (2, want.encode()))
     status, out, _ = run(FELBONTAS, ["--help"], LANG=UTF8)
     check("Hungarian help", out.decode().startswith(
-        "használat: felbontas BEMENET KIMENET\n\nA táblás"), True)
+        "használat: felbontas [KAPCSOLÓ]... BEMENET KIMENET\n\nA táblás"),
+        True)
 
 
 def names_and_json(tmp):

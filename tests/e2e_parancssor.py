@@ -25,8 +25,10 @@ FELBONTAS = os.path.abspath(sys.argv[1])
 MAGYARAZ = os.path.abspath(sys.argv[2])
 GOOD = b"A,B\nB,C\n\nB->C\n"
 GOOD_OUT = GOOD + b"\n" + VERDICT_LOSSLESS
-USAGE = "usage: felbontas INPUT OUTPUT\n"
-USAGE_M = "usage: felbontas-magyaraz [--json] INPUT\n"
+USAGE = "usage: felbontas [OPTION]... INPUT OUTPUT\n"
+USAGE_M = "usage: felbontas-magyaraz [OPTION]... INPUT\n"
+TRY = "Try 'felbontas --help' for more information.\n"
+TRY_M = "Try 'felbontas-magyaraz --help' for more information.\n"
 
 
 def run(args, binary=FELBONTAS, **kw):
@@ -38,33 +40,61 @@ def leftovers(folder):
 
 
 def options(tmp):
+    """Options anywhere before --, as GNU programs take them."""
     good = os.path.join(tmp, "good.txt")
     write(good, GOOD)
     write(os.path.join(tmp, "--help"), GOOD)
     write(os.path.join(tmp, "-x"), GOOD)
     # (label, binary, args, status, stdout starts with, stderr)
     table = [
-        ("help", FELBONTAS, ["--help"], 0, b"usage: felbontas INPUT OUTPUT\n\n",
-         ""),
-        ("version", FELBONTAS, ["--version"], 0, b"felbontas 1.0.0\n", ""),
-        ("unknown option", FELBONTAS, ["-x", "out"], 2, b"",
-         "felbontas: unknown option '-x'\n" + USAGE),
-        ("unknown long option", FELBONTAS, ["--json", "a", "b"], 2, b"",
-         "felbontas: unknown option '--json'\n" + USAGE),
+        ("help", FELBONTAS, ["--help"], 0, (USAGE + "\n").encode(), ""),
+        ("help after the files", FELBONTAS, ["good.txt", "o0", "--help"], 0,
+         USAGE.encode(), ""),
+        ("version", FELBONTAS, ["--version"], 0,
+         b"felbontas 1.0.0\nCopyright (C) 2026", ""),
+        ("unknown short option", FELBONTAS, ["-x", "out"], 2, b"",
+         "felbontas: invalid option -- 'x'\n" + TRY),
+        ("unknown long option", FELBONTAS, ["good.txt", "o0", "--hep"], 2, b"",
+         "felbontas: unrecognized option '--hep'\n" + TRY),
+        ("an option of the explainer", FELBONTAS, ["--json", "a", "b"], 2, b"",
+         "felbontas: unrecognized option '--json'\n" + TRY),
         ("-- alone", FELBONTAS, ["--"], 2, b"", USAGE),
         ("-- and one file", FELBONTAS, ["--", "good.txt"], 2, b"", USAGE),
         ("-- reads a file named --help", FELBONTAS, ["--", "--help", "o1"], 0,
          b"", ""),
-        ("help only first", FELBONTAS, ["good.txt", "--help"], 0, b"", ""),
         ("./-x names a file", FELBONTAS, ["./-x", "o2"], 0, b"", ""),
-        ("magyaraz help", MAGYARAZ, ["--help"], 0,
-         b"usage: felbontas-magyaraz [--json] INPUT\n\n", ""),
+        ("further operands ignored", FELBONTAS, ["good.txt", "o3", "x", "y"],
+         0, b"", ""),
+        ("magyaraz help", MAGYARAZ, ["--help"], 0, (USAGE_M + "\n").encode(),
+         ""),
         ("magyaraz version", MAGYARAZ, ["--version"], 0,
-         b"felbontas-magyaraz 1.0.0\n", ""),
+         b"felbontas-magyaraz 1.0.0\nCopyright", ""),
         ("magyaraz unknown option", MAGYARAZ, ["-q"], 2, b"",
-         "felbontas-magyaraz: unknown option '-q'\n" + USAGE_M),
+         "felbontas-magyaraz: invalid option -- 'q'\n" + TRY_M),
         ("magyaraz no argument", MAGYARAZ, [], 2, b"", USAGE_M),
         ("magyaraz --", MAGYARAZ, ["--", "-x"], 0, b"Attributes", ""),
+        ("magyaraz --json after the file", MAGYARAZ, ["good.txt", "--json"], 0,
+         b"{", ""),
+        ("magyaraz --json twice", MAGYARAZ, ["--json", "--json", "good.txt"],
+         0, b"{", ""),
+        ("magyaraz extra operand", MAGYARAZ, ["good.txt", "x"], 2, b"",
+         "felbontas-magyaraz: extra operand 'x'\n" + TRY_M),
+        ("magyaraz --implies", MAGYARAZ, ["--implies", "A->C", "good.txt"], 0,
+         b"Question: does A->C follow?\n", ""),
+        ("magyaraz --implies=", MAGYARAZ, ["good.txt", "--implies=B->>C"], 0,
+         b"Question: does B->>C follow?\n", ""),
+        ("magyaraz --json --implies", MAGYARAZ,
+         ["--json", "--implies", "A->C", "good.txt"], 0, b"{", ""),
+        ("magyaraz --implies --json", MAGYARAZ,
+         ["--implies", "A->C", "--json", "good.txt"], 0, b"{", ""),
+        ("magyaraz --implies unknown", MAGYARAZ,
+         ["--implies", "A->Q", "good.txt"], 1, b"",
+         "felbontas-magyaraz: --implies: 'Q' does not occur in any "
+         "component\n"),
+        ("magyaraz --implies without a value", MAGYARAZ,
+         ["good.txt", "--implies"], 2, b"",
+         "felbontas-magyaraz: option '--implies' requires an argument\n" +
+         TRY_M),
     ]
     for label, binary, args, status, out, err in table:
         got = run(args, binary=binary, cwd=tmp)
@@ -72,8 +102,21 @@ def options(tmp):
         check(label + " stdout", got[1][:len(out)] if out else got[1], out)
         check(label + " stderr", got[2], err)
     check("-- output", read(os.path.join(tmp, "o1")), GOOD_OUT)
-    check("help only first: output", read(os.path.join(tmp, "--help")),
-          GOOD_OUT)
+    check("help after the files: no output",
+          os.path.exists(os.path.join(tmp, "o0")), False)
+    # A write error on the help or the version, as close_stdout has it.
+    for binary, name in [(FELBONTAS, "felbontas"),
+                         (MAGYARAZ, "felbontas-magyaraz")]:
+        for option in ("--help", "--version"):
+            with open("/dev/full", "wb") as full:
+                got = run([option], binary=binary, stdout=full)
+            check("%s %s > /dev/full" % (name, option), (got[0], got[2]),
+                  (1, name + ": write error: No space left on device\n"))
+            p = subprocess.run(["bash", "-c", '"$0" %s >&-' % option, binary],
+                               capture_output=True, env=e2e_seged.ENGLISH)
+            check("%s %s >&-" % (name, option),
+                  (p.returncode, p.stderr.decode()),
+                  (1, name + ": write error: Bad file descriptor\n"))
 
 
 def streams(tmp):

@@ -70,6 +70,11 @@ bool Ellenpelda_e(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
       return false;
     }
   }
+  return Teljesulnek(tabla, fuggesek, hiba);
+}
+
+bool Teljesulnek(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
+                 std::string& hiba) {
   std::vector<Oszlop> bal;
   std::vector<Sorlista> listak;
   for (size_t d = 0; d < fuggesek.size(); ++d) {

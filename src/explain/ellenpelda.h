@@ -15,4 +15,9 @@
 bool Ellenpelda_e(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
                   std::string& hiba);
 
+// Whether every dependency holds in the tableau read as a relation; on
+// failure `hiba` names the dependency (numbered from 1) and its rows.
+bool Teljesulnek(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
+                 std::string& hiba);
+
 #endif  // FELBONTAS_EXPLAIN_ELLENPELDA_H_

@@ -51,16 +51,12 @@ json Lepesek(const Magyarazat& m) {
   return ki;
 }
 
-}  // namespace
-
-void Jsonban(const Magyarazat& m, std::string& ki) {
+// What both documents hold: the attributes, the dependencies, the
+// tableaux and the steps.
+json Lancolas(const Magyarazat& m) {
   const Bemenet& be = m.be.bemenet;
-  const Nevlista& attr = be.Attributumok;
   json j;
-  j["attributes"] = Nevek(attr, be);
-  j["components"] = json::array();
-  for (const Nevlista& k : be.Felbontas)
-    j["components"].push_back(Nevek(k, be));
+  j["attributes"] = Nevek(be.Attributumok, be);
   j["dependencies"] = json::array();
   for (size_t d = 0; d < be.fugges_sorok.size(); ++d) {
     j["dependencies"].push_back(
@@ -77,28 +73,66 @@ void Jsonban(const Magyarazat& m, std::string& ki) {
   j["steps"] = m.racs ? Lepesek(m) : json(nullptr);
   j["final"] = m.racs ? Racs(m.vegso) : json(nullptr);
   j["step_count"] = m.lepesszam;
-  j["lossless"] = m.vesztesegmentes;
-  j["verdict"] = Utf8_kent(Verdikt(m.vesztesegmentes), false);
-  j["all_a_row"] = m.vesztesegmentes ? json(m.tiszta_sor + 1) : json(nullptr);
-  // For the all-a row: the step that gave it each column's a-symbol, 0 where
-  // its component holds the attribute.
+  return j;
+}
+
+// For an all-a row: the step that gave it each column's a-symbol, 0 where
+// its component holds the attribute, and the step that added it.
+void Tiszta_sor(const Magyarazat& m, bool van, json& j) {
+  j["all_a_row"] = van ? json(m.tiszta_sor + 1) : json(nullptr);
   json forras = nullptr;
-  if (m.vesztesegmentes && m.racs) {
+  if (van && m.racs) {
     forras = json::array();
     for (uint64_t k : m.adok) forras.push_back(k);
   }
   j["all_a_sources"] = forras;
-  j["all_a_added"] =
-      m.vesztesegmentes && m.racs ? json(m.hozzaado) : json(nullptr);
+  j["all_a_added"] = van && m.racs ? json(m.hozzaado) : json(nullptr);
+}
+
+void Kerdes_jsonban(const Magyarazat& m, json& j) {
+  const Bemenet& be = m.be.bemenet;
+  const Kerdes& k = m.kerdes;
+  j["goal"] = {{"kind", k.cel.tobbertekes ? "mvd" : "fd"},
+               {"left", Nevek(k.bal, be)},
+               {"right", Nevek(k.jobb, be)},
+               {"text", be.Szoveg(k.szoveg)}};
+  j["follows"] = m.kovetkezik;
+  const char* trivialis[] = {nullptr, "right_within_left", "covers_all"};
+  j["trivial"] = k.trivialis == Kerdes::kNem ? json(nullptr)
+                                             : json(trivialis[k.trivialis]);
+  const bool lepesekkel = m.kovetkezik && k.trivialis == Kerdes::kNem;
+  j["agree_sources"] = lepesekkel && !k.cel.tobbertekes && m.racs
+                           ? json(k.egyezok)
+                           : json(nullptr);
+  Tiszta_sor(m, lepesekkel && k.cel.tobbertekes, j);
   j["counterexample_checked"] = m.ellenpelda_ellenorizve;
-  json megorzes = {{"preserved", nullptr}, {"lost", json::array()}};
-  if (m.megorzes != Magyarazat::kNemVizsgalt) {
-    megorzes["preserved"] = m.megorzes == Magyarazat::kMegorzott;
-    for (uint32_t d : m.nem_megorzott) {
-      megorzes["lost"].push_back(be.Szoveg(be.fugges_sorok[d]));
+}
+
+}  // namespace
+
+void Jsonban(const Magyarazat& m, std::string& ki) {
+  const Bemenet& be = m.be.bemenet;
+  json j = Lancolas(m);
+  if (m.kerdes_e) {
+    Kerdes_jsonban(m, j);
+  } else {
+    j["components"] = json::array();
+    for (const Nevlista& k : be.Felbontas) {
+      j["components"].push_back(Nevek(k, be));
     }
+    j["lossless"] = m.vesztesegmentes;
+    j["verdict"] = Utf8_kent(Verdikt(m.vesztesegmentes), false);
+    Tiszta_sor(m, m.vesztesegmentes, j);
+    j["counterexample_checked"] = m.ellenpelda_ellenorizve;
+    json megorzes = {{"preserved", nullptr}, {"lost", json::array()}};
+    if (m.megorzes != Magyarazat::kNemVizsgalt) {
+      megorzes["preserved"] = m.megorzes == Magyarazat::kMegorzott;
+      for (uint32_t d : m.nem_megorzott) {
+        megorzes["lost"].push_back(be.Szoveg(be.fugges_sorok[d]));
+      }
+    }
+    j["preservation"] = megorzes;
   }
-  j["preservation"] = megorzes;
   ki = j.dump(-1, ' ', false, json::error_handler_t::replace);
   ki += "\n";
 }

@@ -25,6 +25,20 @@ struct Lepes {
   uint32_t sor = 0;
 };
 
+// An implication question: does the goal follow from the input's
+// dependencies? It is chased on a two-row tableau.
+struct Kerdes {
+  enum Trivialis { kNem, kJobb_a_balban, kMindent_lefed };
+
+  std::string szoveg;  // the goal's line as given; its names point into it
+  Nevlista bal, jobb;
+  Fugges cel;  // the goal over the columns
+  Trivialis trivialis = kNem;
+  // An FD goal that follows: for each right-hand column, the step after
+  // which rows 1 and 2 agreed on it, 0 where they did from the start.
+  std::vector<uint64_t> egyezok;
+};
+
 // The explanation of one verdict, as data. The text report, the JSON
 // document and the page are renderings of it.
 struct Magyarazat {
@@ -49,6 +63,14 @@ struct Magyarazat {
   bool ellenpelda_ellenorizve = false;  // lossy: the final tableau checked
   Megorzes megorzes = kNemVizsgalt;     // of the functional dependencies
   std::vector<uint32_t> nem_megorzott;  // dependencies not preserved
+
+  // With `kerdes_e`, the explanation answers `kerdes` instead: whether it
+  // follows (`kovetkezik`). Then `vesztesegmentes`, `megorzes` and the
+  // components are not part of it, and `ellenpelda_ellenorizve` tells that
+  // the final tableau satisfies every dependency and violates the goal.
+  bool kerdes_e = false;
+  Kerdes kerdes;
+  bool kovetkezik = false;
 };
 
 // Reads the input file, chases it and fills in the explanation. Returns the
@@ -58,5 +80,14 @@ int Magyaraz(const std::string& utvonal, Magyarazat& m, std::string& hiba);
 // The same for input bytes already in `m.be.tartalom`, named `nev`.
 int Magyaraz_tartalmat(const std::string& nev, Magyarazat& m,
                        std::string& hiba);
+
+// Answers whether the dependency line `cel`, read as the input's own lines
+// are, follows from the dependencies of the input file. Exit statuses as
+// for Magyaraz; a goal naming no attribute is refused with
+// "--implies: 'NAME' ...".
+int Kovetkezik_e(const std::string& utvonal, const std::string& cel,
+                 Magyarazat& m, std::string& hiba);
+int Kovetkezik_e_tartalmat(const std::string& nev, const std::string& cel,
+                           Magyarazat& m, std::string& hiba);
 
 #endif  // FELBONTAS_EXPLAIN_MAGYARAZAT_H_

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char kHasznalat[] = N_("usage: felbontas-magyaraz [--json] INPUT\n");
+const char kHasznalat[] = N_("usage: felbontas-magyaraz [OPTION]... INPUT\n");
 const char kSugo[] = N_(
     "\n"
     "Explains felbontas's verdict on INPUT: prints the attributes and\n"
@@ -20,31 +20,45 @@ const char kSugo[] = N_(
     "decomposition preserves the dependencies. \"-\" as INPUT reads standard\n"
     "input.\n"
     "\n"
-    "  --json     print the explanation as one JSON document\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
-    "  --         end of options: the next argument is a file name\n"
+    "Input: one component per line (A,B), an empty line, then one dependency\n"
+    "per line: A,B->C for a functional one, A->>C for a multivalued one.\n"
+    "Names are taken byte for byte, in UTF-8 or ISO 8859-2.\n"
     "\n"
-    "See felbontas-magyaraz(1).\n");
+    "Options:\n"
+    "  --implies DEP  answer instead whether the dependency DEP (A->C or\n"
+    "                 A->>C) follows from INPUT's dependencies\n"
+    "  --json         print the explanation as one JSON document\n"
+    "  --help         show this help and exit\n"
+    "  --version      show the version and exit\n"
+    "  --             end of options: the next argument is a file name\n"
+    "\n"
+    "Exit status: 0 when the report was printed, 1 when the input fails (the\n"
+    "message says why), 2 for a wrong command line, 3 when the report fails\n"
+    "its own check.\n"
+    "\n"
+    "The manual: man felbontas-magyaraz\n");
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Parancs p;
   int allapot = 0;
-  if (Indul(argc, argv, "felbontas-magyaraz", 1, {"--json"}, kHasznalat, kSugo,
-            p, allapot)) {
+  if (Indul(argc, argv, "felbontas-magyaraz", 1, 1,
+            {{"--json"}, {"--implies", true}}, kHasznalat, kSugo, p, allapot)) {
     return allapot;
   }
   Magyarazat m;
   std::string jelentes, hiba;
-  allapot = Magyaraz(p.fajlok[0], m, hiba);
+  const auto cel = p.kapcsolok.find("--implies");
+  allapot = cel == p.kapcsolok.end()
+                ? Magyaraz(p.fajlok[0], m, hiba)
+                : Kovetkezik_e(p.fajlok[0], cel->second, m, hiba);
   if (allapot != 0) {
     Kiir("felbontas-magyaraz: " + hiba + "\n", stderr);
     return allapot;
   }
   // The JSON document is UTF-8 in every locale; the report is the locale's.
-  if (p.kapcsolo == "--json") {
+  if (p.kapcsolok.count("--json") > 0) {
     Jsonban(m, jelentes);
   } else {
     Szovegesen(m, jelentes);

@@ -11,6 +11,8 @@ namespace {
 // that the steps do not repeat it.
 constexpr size_t kLegfeljebbIdezett = 120;
 
+}  // namespace
+
 std::string Szam(uint64_t n) { return std::to_string(n); }
 
 std::string Nevek(const std::vector<uint32_t>& oszlopok, const Bemenet& be) {
@@ -22,11 +24,15 @@ std::string Nevek(const std::vector<uint32_t>& oszlopok, const Bemenet& be) {
   return ki;
 }
 
+namespace {
+
 // Width on screen: one column per character of UTF-8 text.
 size_t Szelesseg(std::string_view s) {
   return std::count_if(s.begin(), s.end(),
                        [](char c) { return (c & 0xC0) != 0x80; });
 }
+
+}  // namespace
 
 void Racs(const Tabla& t, const Bemenet& be, std::string& ki) {
   const size_t cimke = std::to_string(t.sorok).size();
@@ -63,11 +69,9 @@ void Racs(const Tabla& t, const Bemenet& be, std::string& ki) {
   }
 }
 
-void Indoklas(const Magyarazat& m, std::string& ki) {
+void Tiszta_sor_indoka(const Magyarazat& m, std::string& ki) {
   const Nevlista& attr = m.be.bemenet.Attributumok;
-  if (m.vesztesegmentes) {
-    ki += _("Verdict: vesztes\xc3\xa9gmentes (lossless)");
-    ki += "\n";
+  {
     if (!m.racs) {
       ki +=
           Kitolt(_("Row {1} holds only a-symbols."), {Szam(m.tiszta_sor + 1)});
@@ -82,10 +86,11 @@ void Indoklas(const Magyarazat& m, std::string& ki) {
     }
     const std::string nevek =
         sajat.empty() ? _("none") : Nevek(sajat, m.be.bemenet);
+    const char* eleve =
+        m.kerdes_e ? _("Row {1} holds only a-symbols: {2} from the start")
+                   : _("Row {1} holds only a-symbols: {2} from its component");
     ki += m.hozzaado == 0
-              ? Kitolt(_("Row {1} holds only a-symbols: {2} from its "
-                         "component"),
-                       {Szam(m.tiszta_sor + 1), nevek})
+              ? Kitolt(eleve, {Szam(m.tiszta_sor + 1), nevek})
               : Kitolt(_("Row {1} holds only a-symbols: {2} from step {3}, "
                          "which added it"),
                        {Szam(m.tiszta_sor + 1), nevek, Szam(m.hozzaado)});
@@ -95,6 +100,17 @@ void Indoklas(const Magyarazat& m, std::string& ki) {
                    {m.be.bemenet.Szoveg(attr[p]), Szam(m.adok[p])});
     }
     ki += ".\n";
+  }
+}
+
+namespace {
+
+void Indoklas(const Magyarazat& m, std::string& ki) {
+  const Nevlista& attr = m.be.bemenet.Attributumok;
+  if (m.vesztesegmentes) {
+    ki += _("Verdict: vesztes\xc3\xa9gmentes (lossless)");
+    ki += "\n";
+    Tiszta_sor_indoka(m, ki);
     return;
   }
   ki += _("Verdict: nem vesztes\xc3\xa9gmentes (not lossless)");
@@ -147,21 +163,17 @@ std::string Lepes_mondat(const Magyarazat& m, const Lepes& l) {
        Szimbolum(l.uj, l.oszlop)});
 }
 
-void Szovegesen(const Magyarazat& m, std::string& ki) {
-  const Bemenet& be = m.be.bemenet;
-  const Nevlista& attr = be.Attributumok;
+void Attributumok(const Bemenet& be, std::string& ki) {
   ki += _("Attributes (columns):");
   ki += "\n";
-  for (uint32_t p = 0; p < attr.size(); ++p) {
-    ki += "  " + Szam(p + 1) + " " + be.Szoveg(attr[p]) + "\n";
+  for (uint32_t p = 0; p < be.Attributumok.size(); ++p) {
+    ki += "  " + Szam(p + 1) + " " + be.Szoveg(be.Attributumok[p]) + "\n";
   }
   ki += "\n";
-  ki += _("Components (rows):");
-  ki += "\n";
-  for (uint32_t r = 0; r < be.Felbontas.size(); ++r) {
-    ki += "  " + Szam(r + 1) + " " + be.Szoveg(m.be.sorok[r]) + "\n";
-  }
-  ki += "\n";
+}
+
+void Lancolas(const Magyarazat& m, std::string& ki) {
+  const Bemenet& be = m.be.bemenet;
   ki += _("Dependencies:");
   ki += "\n";
   if (m.fuggesek.empty()) ki += std::string("  ") + _("none") + "\n";
@@ -199,7 +211,22 @@ void Szovegesen(const Magyarazat& m, std::string& ki) {
     ki += "\n";
     Racs(m.vegso, be, ki);
   }
+}
 
+void Szovegesen(const Magyarazat& m, std::string& ki) {
+  if (m.kerdes_e) {
+    Kerdes_szovegesen(m, ki);
+    return;
+  }
+  const Bemenet& be = m.be.bemenet;
+  Attributumok(be, ki);
+  ki += _("Components (rows):");
+  ki += "\n";
+  for (uint32_t r = 0; r < be.Felbontas.size(); ++r) {
+    ki += "  " + Szam(r + 1) + " " + be.Szoveg(m.be.sorok[r]) + "\n";
+  }
+  ki += "\n";
+  Lancolas(m, ki);
   ki += "\n";
   Indoklas(m, ki);
 

@@ -1,7 +1,9 @@
 #ifndef FELBONTAS_EXPLAIN_SZOVEGES_H_
 #define FELBONTAS_EXPLAIN_SZOVEGES_H_
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "explain/magyarazat.h"
 
@@ -13,5 +15,21 @@ void Szovegesen(const Magyarazat& m, std::string& ki);
 
 // One step as a sentence: 'B->C: rows 1, 2 agree on B; C: b1_3 -> a__3'.
 std::string Lepes_mondat(const Magyarazat& m, const Lepes& l);
+
+// The report of an implication question (Magyarazat::kerdes_e).
+void Kerdes_szovegesen(const Magyarazat& m, std::string& ki);
+
+// The pieces both reports are made of.
+std::string Szam(uint64_t n);
+// Column names, comma-separated.
+std::string Nevek(const std::vector<uint32_t>& oszlopok, const Bemenet& be);
+// A tableau as a grid of padded symbols under the attribute names.
+void Racs(const Tabla& t, const Bemenet& be, std::string& ki);
+// The attributes, numbered.
+void Attributumok(const Bemenet& be, std::string& ki);
+// The dependencies, the initial tableau, the steps and the final tableau.
+void Lancolas(const Magyarazat& m, std::string& ki);
+// Row `tiszta_sor` holds only a-symbols: where each came from.
+void Tiszta_sor_indoka(const Magyarazat& m, std::string& ki);
 
 #endif  // FELBONTAS_EXPLAIN_SZOVEGES_H_

@@ -8,20 +8,34 @@
 
 namespace {
 
-// The first name of `oldal` that is not an attribute, if any.
-const Nev* Ismeretlen(const Nevlista& oldal, const Nevlista& attributumok) {
-  for (const Nev& nev : oldal) {
-    if (!Index(attributumok, nev)) return &nev;
-  }
-  return nullptr;
-}
-
 void Tomorit(Nevlista& nevek, size_t rendezett) {
   Lex_Rendez(nevek, rendezett);
   nevek.erase(std::unique(nevek.begin(), nevek.end()), nevek.end());
 }
 
 }  // namespace
+
+bool Fuggest_olvas(std::string_view sor, const Nevlista& attributumok,
+                   Nevlista& bal, Nevlista& jobb, bool& tobbertekes,
+                   Nev& ismeretlen) {
+  Fugges_bont(sor, bal, jobb);
+  // 'A->>B': the first right-hand name is '>B', which names no attribute.
+  tobbertekes = !jobb.empty() && !jobb[0].empty() && jobb[0][0] == '>' &&
+                !Index(attributumok, jobb[0]);
+  if (tobbertekes) jobb[0].remove_prefix(1);
+  for (const Nevlista* oldal : {&bal, &jobb}) {
+    for (const Nev& nev : *oldal) {
+      if (Index(attributumok, nev)) continue;
+      ismeretlen = nev;
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string Ismeretlen_nev(const std::string& hely, const std::string& nev) {
+  return Kitolt(_("{1}: '{2}' does not occur in any component"), {hely, nev});
+}
 
 bool Elemez(const std::vector<std::string_view>& sorok,
             const std::string& fajlnev, Bemenet& be, std::string& hiba) {
@@ -57,20 +71,14 @@ bool Elemez(const std::vector<std::string_view>& sorok,
   // The empty line that ended the first section is skipped.
   for (++i; i < sorok.size() && !sorok[i].empty(); ++i) {
     Nevlista bal, jobb;
-    Fugges_bont(sorok[i], bal, jobb);
-    // 'A->>B': the first right-hand name is '>B', which names no attribute.
-    const bool tobbertekes = !jobb.empty() && !jobb[0].empty() &&
-                             jobb[0][0] == '>' &&
-                             !Index(be.Attributumok, jobb[0]);
-    if (tobbertekes) jobb[0].remove_prefix(1);
-    for (const Nevlista* oldal : {&bal, &jobb}) {
-      if (const Nev* nev = Ismeretlen(*oldal, be.Attributumok)) {
-        std::string hely = fajlnev.empty() ? "" : fajlnev + ":";
-        hely += std::to_string(i + 1);
-        hiba = Kitolt(_("{1}: '{2}' does not occur in any component"),
-                      {hely, be.Szoveg(*nev)});
-        return false;
-      }
+    bool tobbertekes = false;
+    Nev ismeretlen;
+    if (!Fuggest_olvas(sorok[i], be.Attributumok, bal, jobb, tobbertekes,
+                       ismeretlen)) {
+      std::string hely = fajlnev.empty() ? "" : fajlnev + ":";
+      hely += std::to_string(i + 1);
+      hiba = Ismeretlen_nev(hely, be.Szoveg(ismeretlen));
+      return false;
     }
     be.Fuggesek.Bal.push_back(std::move(bal));
     be.Fuggesek.Jobb.push_back(std::move(jobb));

@@ -38,4 +38,14 @@ constexpr uint64_t kLegtobbCella = uint64_t{1} << 28;
 bool Elemez(const std::vector<std::string_view>& sorok,
             const std::string& fajlnev, Bemenet& be, std::string& hiba);
 
+// Reads one dependency line over the sorted `attributumok`, as Elemez
+// reads each: its two sides, and whether it is multivalued. False, with the
+// first name that is no attribute in `ismeretlen`, when there is one.
+bool Fuggest_olvas(std::string_view sor, const Nevlista& attributumok,
+                   Nevlista& bal, Nevlista& jobb, bool& tobbertekes,
+                   Nev& ismeretlen);
+
+// "WHERE: 'NAME' does not occur in any component".
+std::string Ismeretlen_nev(const std::string& hely, const std::string& nev);
+
 #endif  // FELBONTAS_INPUT_ELEMZO_H_

@@ -3,7 +3,9 @@
 
 // What the two executables' mains share: the start, and writing text in the
 // locale's encoding. Only the mains include this; the library never prints.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,21 +19,32 @@ inline void Kiir(const std::string& utf8, std::FILE* hova) {
   std::fwrite(ki.data(), 1, ki.size(), hova);
 }
 
+// Writes everything still buffered on stdout; a failure, as coreutils'
+// close_stdout reports it, is "PROGRAM: write error: REASON" and status 1.
+inline bool Kimenet_lezar(const char* program) {
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return true;
+  const int hiba = errno;
+  Kiir(std::string(program) + ": " +
+           Kitolt(_("write error: {1}"), {std::strerror(hiba)}) + "\n",
+       stderr);
+  return false;
+}
+
 // Sets up the language and the handling of exhausted memory, and reads the
-// command line. True when it was --help, --version or a usage error, which
-// it has answered, with the exit status in `allapot`.
+// command line (see Parancssor). True when it was --help, --version or a
+// usage error, which it has answered, with the exit status in `allapot`.
 inline bool Indul(int argc, char** argv, const char* program, size_t kell,
-                  const std::vector<std::string>& kapcsolok,
+                  size_t legfeljebb, const std::vector<Kapcsolo>& kapcsolok,
                   const char* hasznalat, const char* sugo, Parancs& p,
                   int& allapot) {
   Nyelv_beallit();
   Memoriahiany_eseten_kilep(program);
-  p = Parancssor({argv + 1, argv + argc}, kell, kapcsolok);
+  p = Parancssor({argv + 1, argv + argc}, kell, legfeljebb, kapcsolok);
   Valasz v;
   if (!Kapcsolora_valaszol(p, program, hasznalat, sugo, v)) return false;
   Kiir(v.kimenet, stdout);
   Kiir(v.hibakimenet, stderr);
-  allapot = std::fflush(stdout) == 0 ? v.allapot : 1;
+  allapot = Kimenet_lezar(program) ? v.allapot : 1;
   return true;
 }
 

@@ -6,30 +6,39 @@
 
 namespace {
 
-const char kHasznalat[] = N_("usage: felbontas INPUT OUTPUT\n");
+const char kHasznalat[] = N_("usage: felbontas [OPTION]... INPUT OUTPUT\n");
 const char kSugo[] = N_(
     "\n"
     "Decides with the tableau (chase) test whether the decomposition in INPUT\n"
-    "is lossless-join under its functional dependencies, and writes OUTPUT:\n"
-    "the input, line by line, then the verdict line, "
-    "\"vesztes\xc3\xa9gmentes\"\n"
-    "(lossless) or \"nem vesztes\xc3\xa9gmentes\". OUTPUT is replaced whole "
-    "or\n"
-    "not at all. \"-\" as INPUT reads standard input, and as OUTPUT writes\n"
-    "standard output.\n"
+    "is lossless-join under its functional and multivalued dependencies, and\n"
+    "writes OUTPUT: the input, line by line, then the verdict line,\n"
+    "\"vesztes\xc3\xa9gmentes\" (lossless) or \"nem vesztes\xc3\xa9gmentes\". "
+    "OUTPUT is replaced\n"
+    "whole or not at all. \"-\" as INPUT reads standard input, and as OUTPUT\n"
+    "writes standard output.\n"
     "\n"
+    "Input: one component per line (A,B), an empty line, then one dependency\n"
+    "per line: A,B->C for a functional one, A->>C for a multivalued one.\n"
+    "Names are taken byte for byte, in UTF-8 or ISO 8859-2.\n"
+    "\n"
+    "Options:\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "  --         end of options: the next arguments are file names\n"
     "\n"
-    "felbontas-magyaraz INPUT explains the verdict. See felbontas(1).\n");
+    "Exit status: 0 when the verdict was written, 1 when the input or the\n"
+    "output fails (the message says why), 2 for a wrong command line.\n"
+    "\n"
+    "felbontas-magyaraz INPUT explains the verdict. The manual: man "
+    "felbontas\n");
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Parancs p;
   int allapot = 0;
-  if (Indul(argc, argv, "felbontas", 2, {}, kHasznalat, kSugo, p, allapot)) {
+  // Operands past the second are ignored, as they always have been.
+  if (Indul(argc, argv, "felbontas", 2, 0, {}, kHasznalat, kSugo, p, allapot)) {
     return allapot;
   }
   std::string hiba;

@@ -1,37 +1,69 @@
 #include "run/parancssor.h"
 
-#include <algorithm>
-
 #include "kozos/uzenet.h"
 
+namespace {
+
+// Reads the long option `arg` ("--name" or "--name=value"), taking its value
+// from the next argument where it needs one. False with `p` a usage error.
+bool Hosszu(const std::vector<std::string>& args, size_t& i,
+            const std::vector<Kapcsolo>& kapcsolok, Parancs& p) {
+  const std::string& arg = args[i];
+  const size_t egyenlo = arg.find('=');
+  const std::string nev = arg.substr(0, egyenlo);
+  const bool erteke_van = egyenlo != std::string::npos;
+  for (const Kapcsolo& k : kapcsolok) {
+    if (k.nev != nev) continue;
+    if (!k.ertekes && erteke_van) {
+      p.hiba = Kitolt(_("option '{1}' doesn't allow an argument"), {nev});
+    } else if (k.ertekes && !erteke_van && i + 1 >= args.size()) {
+      p.hiba = Kitolt(_("option '{1}' requires an argument"), {nev});
+    } else {
+      p.kapcsolok[nev] = !k.ertekes   ? ""
+                         : erteke_van ? arg.substr(egyenlo + 1)
+                                      : args[++i];
+      return true;
+    }
+    p.mit = Parancs::kHasznalat;
+    return false;
+  }
+  p.mit = Parancs::kHasznalat;
+  p.hiba = Kitolt(_("unrecognized option '{1}'"), {arg});
+  return false;
+}
+
+}  // namespace
+
 Parancs Parancssor(const std::vector<std::string>& argumentumok, size_t kell,
-                   const std::vector<std::string>& kapcsolok) {
+                   size_t legfeljebb, const std::vector<Kapcsolo>& kapcsolok) {
   Parancs p;
-  size_t i = 0;
-  if (!argumentumok.empty() && std::find(kapcsolok.begin(), kapcsolok.end(),
-                                         argumentumok[0]) != kapcsolok.end()) {
-    p.kapcsolo = argumentumok[0];
-    i = argumentumok.size() > 1 && argumentumok[1] == "--" ? 2 : 1;
-  } else if (!argumentumok.empty()) {
-    const std::string& elso = argumentumok[0];
-    if (elso == "--help") {
+  bool vege = false;  // after "--"
+  for (size_t i = 0; i < argumentumok.size(); ++i) {
+    const std::string& arg = argumentumok[i];
+    if (vege || arg == "-" || arg.empty() || arg[0] != '-') {
+      p.fajlok.push_back(arg);
+    } else if (arg == "--") {
+      vege = true;
+    } else if (arg == "--help") {
       p.mit = Parancs::kSugo;
       return p;
-    }
-    if (elso == "--version") {
+    } else if (arg == "--version") {
       p.mit = Parancs::kVerzio;
       return p;
-    }
-    if (elso == "--") {
-      i = 1;
-    } else if (elso.size() > 1 && elso[0] == '-') {
+    } else if (arg[1] != '-') {
       p.mit = Parancs::kHasznalat;
-      p.hiba = Kitolt(_("unknown option '{1}'"), {elso});
+      p.hiba = Kitolt(_("invalid option -- '{1}'"), {arg.substr(1, 1)});
+      return p;
+    } else if (!Hosszu(argumentumok, i, kapcsolok, p)) {
       return p;
     }
   }
-  p.fajlok.assign(argumentumok.begin() + i, argumentumok.end());
-  if (p.fajlok.size() < kell) p.mit = Parancs::kHasznalat;
+  if (p.fajlok.size() < kell) {
+    p.mit = Parancs::kHasznalat;
+  } else if (legfeljebb > 0 && p.fajlok.size() > legfeljebb) {
+    p.mit = Parancs::kHasznalat;
+    p.hiba = Kitolt(_("extra operand '{1}'"), {p.fajlok[legfeljebb]});
+  }
   return p;
 }
 
@@ -42,11 +74,22 @@ bool Kapcsolora_valaszol(const Parancs& p, const char* program,
       v.kimenet = std::string(_(hasznalat)) + _(sugo);
       return true;
     case Parancs::kVerzio:
-      v.kimenet = std::string(program) + " " FELBONTAS_VERZIO "\n";
+      v.kimenet = std::string(program) + " " FELBONTAS_VERZIO "\n" +
+                  _("Copyright (C) 2026 the felbontas developers.\n"
+                    "License: MIT <https://opensource.org/licenses/MIT>.\n"
+                    "This is free software: you are free to change and "
+                    "redistribute it.\n"
+                    "There is NO WARRANTY, to the extent permitted by law.\n");
       return true;
     case Parancs::kHasznalat:
-      if (!p.hiba.empty()) v.hibakimenet = program + (": " + p.hiba) + "\n";
-      v.hibakimenet += _(hasznalat);
+      if (p.hiba.empty()) {
+        v.hibakimenet = _(hasznalat);
+      } else {
+        v.hibakimenet =
+            program + (": " + p.hiba) + "\n" +
+            Kitolt(_("Try '{1} --help' for more information."), {program}) +
+            "\n";
+      }
       v.allapot = 2;
       return true;
     case Parancs::kFuttat:

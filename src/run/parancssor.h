@@ -1,25 +1,32 @@
 #ifndef FELBONTAS_RUN_PARANCSSOR_H_
 #define FELBONTAS_RUN_PARANCSSOR_H_
 
+#include <map>
 #include <string>
 #include <vector>
+
+// One of a program's own long options, beside --help and --version.
+struct Kapcsolo {
+  std::string nev;       // "--json"
+  bool ertekes = false;  // takes a value: "--implies DEP" or "--implies=DEP"
+};
 
 // What a command line asks for.
 struct Parancs {
   enum Mit { kFuttat, kSugo, kVerzio, kHasznalat };
   Mit mit = kFuttat;
-  std::string kapcsolo;  // one of the program's own options, if given
-  std::vector<std::string> fajlok;  // the file names, options taken out
+  std::map<std::string, std::string> kapcsolok;  // given options: value
+  std::vector<std::string> fajlok;  // the operands, options taken out
   std::string hiba;  // with kHasznalat: what was wrong, if more than the count
 };
 
-// Reads the arguments after the program's name. Only the first can be an
-// option: --help, --version, -- to end options, or one of `kapcsolok`
-// (which -- may follow); any other one that starts with '-', except "-"
-// itself, is unknown. At least `kell` file names must follow; further ones
-// are ignored.
+// Reads the arguments after the program's name as GNU programs do: options
+// anywhere before "--", which ends them; "-" is an operand. The first of
+// --help, --version or a faulty option decides. At least `kell` operands
+// must remain, and at most `legfeljebb` (further ones are an error, unless
+// `legfeljebb` is 0, when they are ignored).
 Parancs Parancssor(const std::vector<std::string>& argumentumok, size_t kell,
-                   const std::vector<std::string>& kapcsolok = {});
+                   size_t legfeljebb, const std::vector<Kapcsolo>& kapcsolok);
 
 // What a program says to --help, --version or a usage error: the text for
 // stdout and for stderr (UTF-8, translated) and the exit status. False when

@@ -16,7 +16,7 @@ Dontes Dont(const Bemenet& be) {
   Bovulo_tabla bovulo;
   Felepit(be.Attributumok, be.Felbontas, bovulo);
   switch (Tobbertekes_lancol(fuggesek, bovulo, nullptr, kLegtobbCella)) {
-    case Lancolas_vege::kTiszta:
+    case Lancolas_vege::kCel:
       return Dontes::kVesztesegmentes;
     case Lancolas_vege::kFixpont:
       return Dontes::kNemVesztesegmentes;

@@ -22,8 +22,12 @@ using Oszlopok = std::vector<uint32_t>;
 class Lanc {
  public:
   Lanc(const std::vector<Fugges>& fuggesek, Bovulo_tabla& t,
-       Lancolas_Figyelo* figyelo, uint64_t korlat)
-      : f_(fuggesek), t_(t), figyelo_(figyelo), korlat_(korlat) {
+       Lancolas_Figyelo* figyelo, uint64_t korlat, const Oszlopok* egyezes)
+      : f_(fuggesek),
+        t_(t),
+        figyelo_(figyelo),
+        korlat_(korlat),
+        egyezes_(egyezes) {
     const uint32_t C = t_.oszlopok;
     kodok_ = t_.sorok + 1;
     szulo_.resize(size_t{C} * kodok_);
@@ -55,28 +59,46 @@ class Lanc {
   }
 
   Lancolas_vege Fut() {
-    for (uint32_t r = 0; r < t_.sorok; ++r) {
-      if (t_.Csak_a(r)) return Lancolas_vege::kTiszta;
+    if (egyezes_ != nullptr ? Egyeznek() : Van_tiszta()) {
+      return Lancolas_vege::kCel;
     }
     if (t_.sorok == 0) return Lancolas_vege::kFixpont;
     Ujraszamol();
-    const Lancolas_vege v = Moho() ? Lancolas_vege::kTiszta : Teljes();
+    // Growing one row serves only the search for an all-a row.
+    const bool talalt = egyezes_ == nullptr && Moho();
+    const Lancolas_vege v = talalt ? Lancolas_vege::kCel : Teljes();
     for (uint32_t p = 0; p < t_.oszlopok; ++p) Tisztit(p);
     return v;
   }
 
  private:
+  bool Van_tiszta() const {
+    for (uint32_t r = 0; r < t_.sorok; ++r) {
+      if (t_.Csak_a(r)) return true;
+    }
+    return false;
+  }
+
+  // Whether the first two rows agree on the goal's columns.
+  bool Egyeznek() {
+    for (uint32_t p : *egyezes_) {
+      if (Gyoker(p, t_.Cella(0, p)) != Gyoker(p, t_.Cella(1, p))) return false;
+    }
+    return true;
+  }
+
   Kod Gyoker(uint32_t p, Kod k) {
     Kod* s = &szulo_[size_t{p} * kodok_];
     while (s[k] != k) k = s[k] = s[s[k]];
     return k;
   }
 
-  // Rewrites column p to its roots. True when that completed a row.
+  // Rewrites column p to its roots. True when that completed a row of
+  // a-symbols, where that is the goal.
   bool Tisztit(uint32_t p) {
     if (!piszkos_[p]) return false;
     piszkos_[p] = false;
-    bool tiszta = false;
+    bool tiszta = egyezes_ != nullptr;  // then no row is looked at
     for (uint32_t r = 0; r < t_.sorok; ++r) {
       Kod& k = t_.Cella(r, p);
       const Kod uj = Gyoker(p, k);
@@ -84,7 +106,7 @@ class Lanc {
       k = uj;
       if (uj == kA && !tiszta) tiszta = Csak_a_most(r);
     }
-    return tiszta;
+    return tiszta && egyezes_ == nullptr;
   }
 
   bool Csak_a_most(uint32_t r) {
@@ -139,7 +161,9 @@ class Lanc {
             piszkos_[y] = ismetlodhet_ = true;
             kor = valtozott = true;
             if (figyelo_ != nullptr) figyelo_->Lepes(d, s, r, y, regi, uj);
-            if (uj == kA && Tisztit(y)) return true;
+            if (egyezes_ != nullptr ? Egyeznek() : uj == kA && Tisztit(y)) {
+              return true;
+            }
           }
         }
       }
@@ -226,7 +250,7 @@ class Lanc {
   Lancolas_vege Teljes() {
     for (;;) {
       bool valtozott;
-      if (Fd_fazis(valtozott)) return Lancolas_vege::kTiszta;
+      if (Fd_fazis(valtozott)) return Lancolas_vege::kCel;
       for (size_t i = 0; i < mvd_.size(); ++i) {
         uint32_t uj = 0;
         const Lancolas_vege v = Lezar(i, uj);
@@ -287,7 +311,9 @@ class Lanc {
           uint32_t sor;
           if (!Hozzaad(i, j, m, sor)) continue;
           ++uj;
-          if (a_db_[sor] == t_.oszlopok) return Lancolas_vege::kTiszta;
+          if (egyezes_ == nullptr && a_db_[sor] == t_.oszlopok) {
+            return Lancolas_vege::kCel;
+          }
         }
       }
     }
@@ -298,7 +324,8 @@ class Lanc {
   Bovulo_tabla& t_;
   Lancolas_Figyelo* figyelo_;
   uint64_t korlat_;
-  std::vector<uint32_t> fd_, mvd_;                 // dependencies of each kind
+  const Oszlopok* egyezes_;         // the goal columns of two rows, or none
+  std::vector<uint32_t> fd_, mvd_;  // dependencies of each kind
   std::vector<Oszlopok> bal_jobb_, jobb_, tobbi_;  // of each MVD
   uint32_t kodok_ = 0;                             // symbols a column can hold
   std::vector<Kod> szulo_;      // column p's union-find at p * kodok_
@@ -313,6 +340,7 @@ class Lanc {
 
 Lancolas_vege Tobbertekes_lancol(const std::vector<Fugges>& fuggesek,
                                  Bovulo_tabla& tabla, Lancolas_Figyelo* figyelo,
-                                 uint64_t korlat) {
-  return Lanc(fuggesek, tabla, figyelo, korlat).Fut();
+                                 uint64_t korlat,
+                                 const std::vector<uint32_t>* egyezes) {
+  return Lanc(fuggesek, tabla, figyelo, korlat, egyezes).Fut();
 }

@@ -10,7 +10,8 @@
 
 // How a chase that may add rows ended.
 enum class Lancolas_vege {
-  kTiszta,    // a row holds only a-symbols
+  kCel,       // the goal is reached: a row holds only a-symbols, or the
+              // two rows agree
   kFixpont,   // no rule adds a row or changes a symbol, and no row is all a
   kTul_nagy,  // the tableau would grow past the limit of cells
 };
@@ -23,8 +24,12 @@ enum class Lancolas_vege {
 // are never removed. It stops as soon as a row holds only a-symbols, or at
 // the fixpoint; it refuses to grow the tableau past `korlat` cells. The
 // observer sees every step, in order.
-Lancolas_vege Tobbertekes_lancol(const std::vector<Fugges>& fuggesek,
-                                 Bovulo_tabla& tabla, Lancolas_Figyelo* figyelo,
-                                 uint64_t korlat);
+//
+// With `egyezes`, the goal is instead that the first two rows agree on those
+// columns, as the test of an implied FD asks: the chase stops when they do.
+Lancolas_vege Tobbertekes_lancol(
+    const std::vector<Fugges>& fuggesek, Bovulo_tabla& tabla,
+    Lancolas_Figyelo* figyelo, uint64_t korlat,
+    const std::vector<uint32_t>* egyezes = nullptr);
 
 #endif  // FELBONTAS_TABLEAU_TOBBERTEKES_H_

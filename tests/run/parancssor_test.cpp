@@ -12,15 +12,16 @@ namespace {
 std::string Leiras(const Parancs& p) {
   const char* mit[] = {"run", "help", "version", "usage"};
   std::string s = mit[p.mit];
-  if (!p.kapcsolo.empty()) s += " " + p.kapcsolo;
+  for (const auto& [nev, ertek] : p.kapcsolok) {
+    s += " " + nev + (ertek.empty() ? "" : "=" + ertek);
+  }
   for (const std::string& f : p.fajlok) s += " [" + f + "]";
   if (!p.hiba.empty()) s += ": " + p.hiba;
   return s;
 }
 
-// Options count only as the first argument; "--" and "-" are file names'
-// business.
-TEST(Parancssor, ReadsOptionsOnlyFirst) {
+// felbontas: two operands, further ones ignored, no options of its own.
+TEST(Parancssor, ReadsOptionsAnywhereBeforeTheirEnd) {
   const struct {
     std::vector<std::string> argumentumok;
     std::string vart;
@@ -31,32 +32,50 @@ TEST(Parancssor, ReadsOptionsOnlyFirst) {
       {{"in", "out", "more"}, "run [in] [out] [more]"},
       {{"--help"}, "help"},
       {{"--version", "x"}, "version"},
-      {{"in", "--help"}, "run [in] [--help]"},
+      {{"in", "--help"}, "help [in]"},
+      {{"in", "out", "--version"}, "version [in] [out]"},
       {{"-", "-"}, "run [-] [-]"},
       {{"--", "--help", "out"}, "run [--help] [out]"},
+      {{"in", "--", "-x"}, "run [in] [-x]"},
       {{"--", "-x"}, "usage [-x]"},
-      {{"-x", "out"}, "usage: unknown option '-x'"},
-      {{"--json", "in", "out"}, "usage: unknown option '--json'"},
+      {{"-x", "out"}, "usage: invalid option -- 'x'"},
+      {{"in", "out", "-x"}, "usage [in] [out]: invalid option -- 'x'"},
+      {{"--hep", "in", "out"}, "usage: unrecognized option '--hep'"},
+      {{"--json", "in", "out"}, "usage: unrecognized option '--json'"},
+      {{"--help=x"}, "usage: unrecognized option '--help=x'"},
       {{"./-x", "out"}, "run [./-x] [out]"},
+      {{"", "out"}, "run [] [out]"},
   };
   for (const auto& e : esetek) {
-    EXPECT_EQ(Leiras(Parancssor(e.argumentumok, 2)), e.vart) << e.vart;
+    EXPECT_EQ(Leiras(Parancssor(e.argumentumok, 2, 0, {})), e.vart) << e.vart;
   }
 }
 
+// felbontas-magyaraz: one operand, --json and --implies DEP.
 TEST(Parancssor, TakesTheProgramsOwnOptions) {
   const struct {
     std::vector<std::string> argumentumok;
     std::string vart;
   } esetek[] = {
       {{"--json", "in"}, "run --json [in]"},
+      {{"in", "--json"}, "run --json [in]"},
+      {{"--json", "--json", "in"}, "run --json [in]"},
       {{"--json", "--", "-x"}, "run --json [-x]"},
       {{"--json"}, "usage --json"},
-      {{"in", "--json"}, "run [in] [--json]"},
-      {{"--jsonx", "in"}, "usage: unknown option '--jsonx'"},
+      {{"--jsonx", "in"}, "usage: unrecognized option '--jsonx'"},
+      {{"--json=1", "in"}, "usage: option '--json' doesn't allow an argument"},
+      {{"--implies", "A->B", "in"}, "run --implies=A->B [in]"},
+      {{"in", "--implies=A->>B", "--json"}, "run --implies=A->>B --json [in]"},
+      {{"--implies", "--json", "in"}, "run --implies=--json [in]"},
+      {{"in", "--implies"},
+       "usage [in]: option '--implies' requires an argument"},
+      {{"in", "x"}, "usage [in] [x]: extra operand 'x'"},
+      {{"in", "--", "x"}, "usage [in] [x]: extra operand 'x'"},
   };
   for (const auto& e : esetek) {
-    EXPECT_EQ(Leiras(Parancssor(e.argumentumok, 1, {"--json"})), e.vart)
+    EXPECT_EQ(Leiras(Parancssor(e.argumentumok, 1, 1,
+                                {{"--json"}, {"--implies", true}})),
+              e.vart)
         << e.vart;
   }
 }

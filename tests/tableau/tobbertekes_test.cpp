@@ -85,7 +85,7 @@ Lancolas_vege Lancol_es_ellenoriz(const std::string& szoveg,
   EXPECT_EQ(ujra.t.cellak, t.cellak) << szoveg;
   bool tiszta = false;
   for (uint32_t r = 0; r < t.sorok; ++r) tiszta = tiszta || t.Csak_a(r);
-  EXPECT_EQ(tiszta, v == Lancolas_vege::kTiszta) << szoveg;
+  EXPECT_EQ(tiszta, v == Lancolas_vege::kCel) << szoveg;
   if (v == Lancolas_vege::kFixpont) {
     Tabla vegso;
     Tablava(t, vegso);
@@ -132,8 +132,8 @@ TEST(Tobbertekes_lancol, WorkedChases) {
   };
   for (const auto& e : esetek) {
     const Lancolas_vege v = Lancol_es_ellenoriz(e.szoveg);
-    EXPECT_EQ(
-        v, e.vesztesegmentes ? Lancolas_vege::kTiszta : Lancolas_vege::kFixpont)
+    EXPECT_EQ(v,
+              e.vesztesegmentes ? Lancolas_vege::kCel : Lancolas_vege::kFixpont)
         << e.szoveg;
     // The naive chase pairs every row: only on small tableaux.
     auto ez = Elemez_szoveg(e.szoveg);
@@ -188,7 +188,7 @@ TEST(Tobbertekes_lancol, AgreesWithTheNaiveChaseAndTheFdChase) {
       const Lancolas_vege v = Lancol_es_ellenoriz(szoveg);
       if (HasFailure()) FAIL() << szoveg;
       if (v == Lancolas_vege::kTul_nagy) continue;
-      const bool vm = v == Lancolas_vege::kTiszta;
+      const bool vm = v == Lancolas_vege::kCel;
       vesztesegmentes += vm;
       auto ez = Elemez_szoveg(szoveg);
       if (e.referenciaval) {

@@ -1,0 +1,162 @@
+// The implication question of felbontas-magyaraz --implies, chased on a
+// two-row tableau with the chase that adds rows.
+#include <algorithm>
+
+#include "explain/ellenpelda.h"
+#include "explain/magyarazat.h"
+#include "explain/naplo.h"
+#include "input/beolvasas.h"
+#include "kozos/szabvanyos.h"
+#include "kozos/uzenet.h"
+#include "tableau/dontes.h"
+
+namespace {
+
+// Row 1 and row 2 of the test of goal X->Y or X->>Y, as codes over the
+// columns: the a-symbol where `a1` and `a2` say, each row's own b-symbol
+// elsewhere.
+void Ket_sor(const std::vector<bool>& a1, const std::vector<bool>& a2,
+             Tabla& t) {
+  Bovulo_tabla b;
+  b.sorok = 2;
+  b.oszlopok = a1.size();
+  for (const std::vector<bool>* a : {&a1, &a2}) {
+    const Kod sajat = a == &a1 ? 1 : 2;
+    for (bool van : *a) b.cellak.push_back(van ? kA : sajat);
+  }
+  Tablava(b, t);
+}
+
+void Kezdo_tabla(const Kerdes& k, uint32_t oszlopok, Tabla& t) {
+  std::vector<bool> bal(oszlopok), jobb(oszlopok);
+  for (uint32_t p : k.cel.bal) bal[p] = true;
+  for (uint32_t p : k.cel.jobb) jobb[p] = true;
+  std::vector<bool> a1(oszlopok, true), a2 = bal;
+  if (k.cel.tobbertekes) {
+    // Row 1 holds X and Y, row 2 holds X and everything outside X and Y.
+    for (uint32_t p = 0; p < oszlopok; ++p) {
+      a1[p] = bal[p] || jobb[p];
+      a2[p] = bal[p] || !jobb[p];
+    }
+  }
+  Ket_sor(a1, a2, t);
+}
+
+Kerdes::Trivialis Trivialis(const Kerdes& k, uint32_t oszlopok) {
+  std::vector<bool> benne(oszlopok);
+  for (uint32_t p : k.cel.bal) benne[p] = true;
+  if (std::all_of(k.cel.jobb.begin(), k.cel.jobb.end(),
+                  [&benne](uint32_t p) { return benne[p]; })) {
+    return Kerdes::kJobb_a_balban;
+  }
+  for (uint32_t p : k.cel.jobb) benne[p] = true;
+  if (k.cel.tobbertekes &&
+      std::all_of(benne.begin(), benne.end(), [](bool b) { return b; })) {
+    return Kerdes::kMindent_lefed;
+  }
+  return Kerdes::kNem;
+}
+
+// For each right-hand column of an FD goal, the step after which rows 1
+// and 2 agreed on it; the steps replayed on the two rows.
+void Egyezok(Magyarazat& m) {
+  const Tabla& t = m.kezdo;
+  Kod sor[2][kLegtobbOszlop];
+  for (uint32_t r = 0; r < 2; ++r) {
+    for (uint32_t p = 0; p < t.oszlopok; ++p) sor[r][p] = t.Cella(r, p);
+  }
+  const std::vector<uint32_t>& jobb = m.kerdes.cel.jobb;
+  std::vector<uint64_t>& egyezok = m.kerdes.egyezok;
+  egyezok.assign(jobb.size(), 0);
+  std::vector<bool> kesz;
+  for (uint32_t y : jobb) kesz.push_back(sor[0][y] == sor[1][y]);
+  for (size_t k = 0; k < m.lepesek.size(); ++k) {
+    const Lepes& l = m.lepesek[k];
+    if (l.uj_sor_e) continue;
+    for (auto& s : sor) {
+      if (s[l.oszlop] == l.regi) s[l.oszlop] = l.uj;
+    }
+    for (size_t j = 0; j < jobb.size(); ++j) {
+      if (kesz[j] || sor[0][jobb[j]] != sor[1][jobb[j]]) continue;
+      kesz[j] = true;
+      egyezok[j] = k + 1;
+    }
+  }
+}
+
+int Kerdez(const std::string& nev, Magyarazat& m, std::string& hiba) {
+  const Bemenet& be = m.be.bemenet;
+  const Nevlista& attr = be.Attributumok;
+  Kerdes& k = m.kerdes;
+  m.kerdes_e = true;
+  bool tobbertekes = false;
+  Nev ismeretlen;
+  if (!Fuggest_olvas(k.szoveg, attr, k.bal, k.jobb, tobbertekes, ismeretlen)) {
+    hiba = Ismeretlen_nev("--implies", be.Szoveg(ismeretlen));
+    return 1;
+  }
+  Funkc_Fugg cel;
+  cel.Bal = {k.bal};
+  cel.Jobb = {k.jobb};
+  cel.Tobbertekes = {tobbertekes};
+  k.cel = Oszlopokra(attr, cel)[0];
+  m.fuggesek = Oszlopokra(attr, be.Fuggesek);
+  m.tobbertekes = be.Fuggesek.Van_tobbertekes();
+  Kezdo_tabla(k, attr.size(), m.vegso);
+  k.trivialis = Trivialis(k, attr.size());
+  if (k.trivialis != Kerdes::kNem) {
+    m.kezdo = m.vegso;
+    m.kovetkezik = true;
+  } else {
+    const Lancolas_vege v =
+        Sorbovito_lancolas(m, tobbertekes ? nullptr : &k.cel.jobb);
+    if (v == Lancolas_vege::kTul_nagy) {
+      hiba = Tul_nagy_hiba(nev);
+      return 1;
+    }
+    m.kovetkezik = v == Lancolas_vege::kCel;
+  }
+  Racs_marad_e(m);
+  if (m.kovetkezik && k.trivialis == Kerdes::kNem && m.racs) {
+    if (tobbertekes) {
+      while (m.vegso.b_cellak[m.tiszta_sor] > 0) ++m.tiszta_sor;
+      Adoi(m);
+    } else {
+      Egyezok(m);
+    }
+  }
+  if (!m.kovetkezik) {
+    // A counterexample: every dependency holds, the goal does not.
+    std::string nem_ok;
+    if (!Teljesulnek(m.vegso, m.fuggesek, hiba)) {
+      hiba = Kitolt(_("internal error: the final tableau is no "
+                      "counterexample: {1}"),
+                    {hiba});
+      return 3;
+    }
+    if (Teljesulnek(m.vegso, {k.cel}, nem_ok)) {
+      hiba = Kitolt(_("internal error: the final tableau is no "
+                      "counterexample: {1}"),
+                    {_("it satisfies the goal")});
+      return 3;
+    }
+    m.ellenpelda_ellenorizve = true;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int Kovetkezik_e(const std::string& utvonal, const std::string& cel,
+                 Magyarazat& m, std::string& hiba) {
+  m.kerdes.szoveg = cel;
+  if (!Beolvas(utvonal, m.be, hiba)) return 1;
+  return Kerdez(Bemenet_neve(utvonal), m, hiba);
+}
+
+int Kovetkezik_e_tartalmat(const std::string& nev, const std::string& cel,
+                           Magyarazat& m, std::string& hiba) {
+  m.kerdes.szoveg = cel;
+  if (!Elemez_tartalmat(nev, m.be, hiba)) return 1;
+  return Kerdez(nev, m, hiba);
+}

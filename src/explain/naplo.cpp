@@ -1,0 +1,77 @@
+#include "explain/naplo.h"
+
+#include <algorithm>
+
+#include "input/elemzo.h"
+#include "tableau/bovulo_tabla.h"
+
+void Naplo::Lepes(uint32_t fugges, uint32_t elso, uint32_t masik,
+                  uint32_t oszlop, Kod regi, Kod uj) {
+  ++m_.lepesszam;
+  if (tart_) m_.lepesek.push_back({fugges, elso, masik, oszlop, regi, uj});
+}
+
+void Naplo::Sort_ad(uint32_t fugges, uint32_t elso, uint32_t masik,
+                    uint32_t uj) {
+  ++m_.lepesszam;
+  tart_ = tart_ && uj < kLegtobbSor;
+  if (tart_) m_.lepesek.push_back({fugges, elso, masik, 0, 0, 0, true, uj});
+}
+
+bool Rajzolhato(const Tabla& t) {
+  return t.oszlopok <= kLegtobbOszlop && t.sorok <= kLegtobbSor;
+}
+
+void Racs_marad_e(Magyarazat& m) {
+  m.racs = Rajzolhato(m.vegso);
+  if (!m.racs) {
+    m.kezdo = Tabla();
+    m.lepesek.clear();
+  }
+}
+
+void Adoi(Magyarazat& m) {
+  const Tabla& t = m.kezdo;
+  std::vector<std::vector<Kod>> racs(t.sorok, std::vector<Kod>(t.oszlopok));
+  std::vector<std::vector<uint64_t>> ado(t.sorok,
+                                         std::vector<uint64_t>(t.oszlopok, 0));
+  for (uint32_t r = 0; r < t.sorok; ++r) {
+    for (uint32_t p = 0; p < t.oszlopok; ++p) racs[r][p] = t.Cella(r, p);
+  }
+  std::vector<uint64_t> hozzaado(t.sorok, 0);
+  std::vector<char> sajat(t.oszlopok);
+  for (size_t k = 0; k < m.lepesek.size(); ++k) {
+    const Lepes& l = m.lepesek[k];
+    if (!l.uj_sor_e) {
+      for (uint32_t r = 0; r < racs.size(); ++r) {
+        if (racs[r][l.oszlop] != l.regi) continue;
+        racs[r][l.oszlop] = l.uj;
+        if (l.uj == kA) ado[r][l.oszlop] = k + 1;
+      }
+      continue;
+    }
+    const Fugges& f = m.fuggesek[l.fugges];
+    std::fill(sajat.begin(), sajat.end(), 0);
+    for (uint32_t p : f.bal) sajat[p] = 1;
+    for (uint32_t p : f.jobb) sajat[p] = 1;
+    racs.emplace_back(t.oszlopok);
+    ado.emplace_back(t.oszlopok, k + 1);
+    hozzaado.push_back(k + 1);
+    for (uint32_t p = 0; p < t.oszlopok; ++p) {
+      racs.back()[p] = racs[sajat[p] ? l.elso : l.masik][p];
+    }
+  }
+  m.adok = ado[m.tiszta_sor];
+  m.hozzaado = hozzaado[m.tiszta_sor];
+}
+
+Lancolas_vege Sorbovito_lancolas(Magyarazat& m,
+                                 const std::vector<uint32_t>* egyezes) {
+  Bovulo_tabla t = Bovulova(m.vegso);
+  if (Rajzolhato(m.vegso)) m.kezdo = m.vegso;
+  Naplo naplo(Rajzolhato(m.vegso), m);
+  const Lancolas_vege v =
+      Tobbertekes_lancol(m.fuggesek, t, &naplo, kLegtobbCella, egyezes);
+  if (v != Lancolas_vege::kTul_nagy) Tablava(t, m.vegso);
+  return v;
+}

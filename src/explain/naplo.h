@@ -1,0 +1,45 @@
+#ifndef FELBONTAS_EXPLAIN_NAPLO_H_
+#define FELBONTAS_EXPLAIN_NAPLO_H_
+
+#include <cstdint>
+#include <vector>
+
+#include "explain/magyarazat.h"
+#include "tableau/lancolas.h"
+#include "tableau/tobbertekes.h"
+
+// What the explanations of both questions share: recording a chase and
+// replaying it.
+
+// Keeps the steps in `m` while they may fit a grid, and counts them always.
+class Naplo : public Lancolas_Figyelo {
+ public:
+  Naplo(bool tart, Magyarazat& m) : tart_(tart), m_(m) {}
+  void Lepes(uint32_t fugges, uint32_t elso, uint32_t masik, uint32_t oszlop,
+             Kod regi, Kod uj) override;
+  void Sort_ad(uint32_t fugges, uint32_t elso, uint32_t masik,
+               uint32_t uj) override;
+
+ private:
+  bool tart_;
+  Magyarazat& m_;
+};
+
+// Small enough for grids and steps.
+bool Rajzolhato(const Tabla& t);
+
+// Sets `m.racs` from the final tableau, and drops the initial tableau and
+// the steps when it is too large to draw.
+void Racs_marad_e(Magyarazat& m);
+
+// Chases `m.vegso` with the chase that adds rows, keeping the initial
+// tableau and the steps in `m` while they may fit a grid. `egyezes` as for
+// Tobbertekes_lancol.
+Lancolas_vege Sorbovito_lancolas(Magyarazat& m,
+                                 const std::vector<uint32_t>* egyezes);
+
+// Which step gave row `m.tiszta_sor` the a-symbol of each column
+// (`m.adok`, `m.hozzaado`), replaying the steps on the initial tableau.
+void Adoi(Magyarazat& m);
+
+#endif  // FELBONTAS_EXPLAIN_NAPLO_H_
