@@ -163,8 +163,35 @@ def explanations():
               (0, [b"Verdict: nem vesztes\xc3\xa9gmentes (not lossless)"
                    if lossy else b"Verdict: vesztes\xc3\xa9gmentes (lossless)"]))
     json_reports()
+    implications()
     check("magyaraz usage", run([], binary=MAGYARAZ),
           (2, b"", "usage: felbontas-magyaraz [OPTION]... INPUT\n"))
+
+
+def implications():
+    """The fixtures of implies/: NAME.in with the goal in NAME.goal, the
+    exact report in NAME.report; the JSON agrees with the report and its
+    steps replay."""
+    cases = os.path.join(CASES, "implies")
+    for name in sorted(os.listdir(cases)):
+        if not name.endswith(".in"):
+            continue
+        base = os.path.join(cases, name[:-3])
+        goal = read(base + ".goal").decode().strip()
+        label = "implies " + name[:-3]
+        status, out, err = run(["--implies", goal, base + ".in"],
+                               binary=MAGYARAZ)
+        check(label + " report", (status, out, err),
+              (0, read(base + ".report"), ""))
+        status, out, err = run([base + ".in", "--json", "--implies=" + goal],
+                               binary=MAGYARAZ)
+        doc = json.loads(out)
+        follows = b"Verdict: k\xc3\xb6vetkezik" in read(base + ".report")
+        check(label + " json follows", (status, doc["follows"]), (0, follows))
+        check(label + " json goal", doc["goal"]["text"], goal)
+        check(label + " json checked", doc["counterexample_checked"],
+              not follows)
+        check(label + " json steps replay", replay(doc), doc["final"])
 
 
 def replay(doc):

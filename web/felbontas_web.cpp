@@ -44,13 +44,17 @@ const unsigned char* __map_file(const char* nev, size_t* meret) {
   return p;
 }
 
-// Explains `hossz` bytes of input; returns the exit status of
-// felbontas-magyaraz (0, 1 or 3).
-int fb_futtat(const char* adat, int hossz) {
+// Explains `hossz` bytes of input, or, when `cel_hossz` is not negative,
+// answers whether the dependency in the `cel_hossz` bytes at `cel` follows;
+// returns the exit status of felbontas-magyaraz (0, 1 or 3).
+int fb_futtat(const char* adat, int hossz, const char* cel, int cel_hossz) {
   for (std::string& e : eredmenyek) e.clear();
   Magyarazat m;
   m.be.tartalom.assign(adat, hossz);
-  const int allapot = Magyaraz_tartalmat("", m, eredmenyek[3]);
+  const int allapot =
+      cel_hossz < 0 ? Magyaraz_tartalmat("", m, eredmenyek[3])
+                    : Kovetkezik_e_tartalmat("", std::string(cel, cel_hossz), m,
+                                             eredmenyek[3]);
   if (allapot != 0) return allapot;
   Jsonban(m, eredmenyek[0]);
   Szovegesen(m, eredmenyek[1]);
@@ -59,8 +63,11 @@ int fb_futtat(const char* adat, int hossz) {
     Szovegesen(m, eredmenyek[4]);
     std::setlocale(LC_MESSAGES, "C");
   }
-  Kimenet_reszei(m.be.sorok, Verdikt(m.vesztesegmentes),
-                 [](std::string_view s) { eredmenyek[2] += s; });
+  // The output file belongs to the lossless test alone.
+  if (!m.kerdes_e) {
+    Kimenet_reszei(m.be.sorok, Verdikt(m.vesztesegmentes),
+                   [](std::string_view s) { eredmenyek[2] += s; });
+  }
   return 0;
 }
 

@@ -19,6 +19,7 @@
   let idozito = null;
   let dolgozoUrl = null;
   const letoltesUrl = {};
+  let feladat = 'lossless';  // or 'implies': does the goal follow?
 
   // ---- Running -----------------------------------------------------------
 
@@ -49,7 +50,29 @@
     if (!dolgozo) dolgozo = ujDolgozo();
     fut = true;
     $('result').dataset.state = 'busy';
-    dolgozo.postMessage(bajtok);
+    const cel = feladat === 'implies' ? celBajtok($('goal').value) : null;
+    dolgozo.postMessage({bajtok, cel});
+  }
+
+  // The goal as bytes read the way the input is: ISO 8859-2 for an input
+  // that is not UTF-8, so that its names are the input's bytes.
+  function celBajtok(szoveg) {
+    if (szovegge(bajtok) === new TextDecoder('utf-8').decode(bajtok)) {
+      return new TextEncoder().encode(szoveg);
+    }
+    const latin2 = new TextDecoder('iso-8859-2');
+    const kod = new Map();
+    for (let b = 0; b < 256; ++b) kod.set(latin2.decode(new Uint8Array([b])), b);
+    return new Uint8Array(Array.from(szoveg, (c) => (kod.has(c) ? kod.get(c)
+                                                                : 0x3f)));
+  }
+
+  function feladatra(uj) {
+    feladat = uj;
+    $('task-lossless').setAttribute('aria-pressed', String(uj === 'lossless'));
+    $('task-implies').setAttribute('aria-pressed', String(uj === 'implies'));
+    $('cel-sor').hidden = uj !== 'implies';
+    ellenoriz();
   }
 
   function kesobb() {
@@ -128,7 +151,75 @@
     letoltesek();
   }
 
+  // The answer to "does it follow?": the verdict word, its reason.
+  function valasz(doc) {
+    const v = $('verdict');
+    v.className = 'verdikt ' + (doc.follows ? 'jo' : 'rossz');
+    v.appendChild(elem('span', '', doc.follows ? 'következik'
+                                               : 'nem következik'));
+    v.appendChild(document.createTextNode(' '));
+    v.appendChild(elem('span', 'jelentes', doc.follows ? '(follows)'
+                                                       : '(does not follow)'));
+    const attr = doc.attributes;
+    const g = doc.goal;
+    let indok = '';
+    if (doc.trivial === 'right_within_left') {
+      indok = t('The goal is trivial: its right side lies within its left side.');
+    } else if (doc.trivial === 'covers_all') {
+      indok = t('The goal is trivial: its two sides hold every attribute.');
+    } else if (doc.follows && doc.agree_sources) {
+      const jobb = attr.filter((nev) => g.right.includes(nev));
+      indok = kitolt(t('Rows 1 and 2 agree on {1}'), nevek(jobb)) + jobb.map(
+          (nev, j) => (j ? '; ' : ': ') + (doc.agree_sources[j] === 0
+              ? kitolt(t('{1} from the start'), nev)
+              : kitolt(t('{1} from step {2}'), nev, doc.agree_sources[j])))
+          .join('') + '.';
+    } else if (doc.follows && doc.all_a_sources) {
+      indok = tisztaSor(doc, t('Row {1} holds only a-symbols: {2} from the start'));
+    } else if (doc.follows) {
+      indok = t('The chase reached the goal.');
+    } else {
+      const bal = attr.filter((nev) => g.left.includes(nev));
+      const ket = attr.filter((nev) => g.left.includes(nev) ||
+                                       g.right.includes(nev));
+      indok = g.kind === 'mvd'
+          ? kitolt(t('Counterexample: read as a relation r, the final tableau ' +
+                     'satisfies every dependency, yet not {1}: rows 1 and 2 ' +
+                     'agree on {2}, but r lacks the row that takes {3} from ' +
+                     'row 1 and the rest from row 2 (both checked).'),
+                   g.text, nevek(bal), nevek(ket))
+          : kitolt(t('Counterexample: read as a relation r, the final tableau ' +
+                     'satisfies every dependency, yet not {1}: rows 1 and 2 ' +
+                     'agree on {2} but not on {3} (both checked).'),
+                   g.text, nevek(bal),
+                   nevek(attr.filter((nev) => g.right.includes(nev))));
+    }
+    $('reason').textContent = indok;
+  }
+
+  // Where the all-a row's symbols came from: from the start (`eleve`) or
+  // from the step that added it, and from later steps.
+  function tisztaSor(doc, eleve) {
+    const attr = doc.attributes;
+    const hozzaado = doc.all_a_added;
+    const sajat = attr.filter((_, p) => doc.all_a_sources[p] === hozzaado);
+    const sajatNevek = sajat.length ? nevek(sajat) : t('none');
+    let indok = hozzaado === 0
+        ? kitolt(eleve, doc.all_a_row, sajatNevek)
+        : kitolt(t('Row {1} holds only a-symbols: {2} from step {3}, ' +
+                   'which added it'), doc.all_a_row, sajatNevek, hozzaado);
+    attr.forEach((nev, p) => {
+      const k = doc.all_a_sources[p];
+      if (k !== hozzaado) indok += kitolt(t('; {1} from step {2}'), nev, k);
+    });
+    return indok + '.';
+  }
+
   function itelet(doc) {
+    if (doc.goal) {
+      valasz(doc);
+      return;
+    }
     const v = $('verdict');
     v.className = 'verdikt ' + (doc.lossless ? 'jo' : 'rossz');
     v.appendChild(elem('span', '', doc.verdict));
@@ -138,19 +229,8 @@
     const attr = doc.attributes;
     let indok;
     if (doc.lossless && doc.all_a_sources) {
-      const hozzaado = doc.all_a_added;
-      const sajat = attr.filter((_, p) => doc.all_a_sources[p] === hozzaado);
-      const sajatNevek = sajat.length ? nevek(sajat) : t('none');
-      indok = hozzaado === 0
-          ? kitolt(t('Row {1} holds only a-symbols: {2} from its component'),
-                   doc.all_a_row, sajatNevek)
-          : kitolt(t('Row {1} holds only a-symbols: {2} from step {3}, ' +
-                     'which added it'), doc.all_a_row, sajatNevek, hozzaado);
-      attr.forEach((nev, p) => {
-        const k = doc.all_a_sources[p];
-        if (k !== hozzaado) indok += kitolt(t('; {1} from step {2}'), nev, k);
-      });
-      indok += '.';
+      indok = tisztaSor(doc,
+                        t('Row {1} holds only a-symbols: {2} from its component'));
     } else if (doc.lossless) {
       indok = kitolt(t('Row {1} holds only a-symbols.'), doc.all_a_row);
     } else {
@@ -188,7 +268,8 @@
     }
     const {racs, valtozott, uj} = allapot(doc, lepes);
     const l = lepes > 0 ? doc.steps[lepes - 1] : null;
-    const cimkek = doc.components.map((k, r) => (r + 1) + '  ' + nevek(k));
+    const cimkek = doc.components &&
+                   doc.components.map((k, r) => (r + 1) + '  ' + nevek(k));
     const cap = elem('caption', 'rejtett',
                      lepes === 0 ? t('Initial tableau:')
                                  : kitolt(t('Tableau after step {1}'), lepes));
@@ -202,6 +283,15 @@
 
   function ellenpelda(doc) {
     const hely = $('counterexample');
+    if (doc.goal) {
+      if (!doc.follows && doc.final) {
+        const r = elem('table');
+        r.appendChild(elem('caption', '', 'r'));
+        r.appendChild(racsTabla(doc, doc.final, new Set(), [], null, 0));
+        hely.appendChild(r);
+      }
+      return;
+    }
     if (doc.lossless) return;
     const minden = doc.attributes.slice(0, 30).map((_, p) => 'a__' + (p + 1));
     if (doc.attributes.length > 30) minden.push('...');
@@ -225,6 +315,7 @@
 
   function megorzes(doc) {
     const hely = $('preservation');
+    if (doc.goal) return;
     const m = doc.preservation;
     const mvd = doc.dependencies.some((d) => d.kind === 'mvd');
     if (m.preserved === null) {
@@ -258,6 +349,7 @@
                         'application/json'],
     };
     for (const [id, [adat, tipus]] of Object.entries(darabok)) {
+      if (!adat.length) continue;  // no output file for an implication
       if (letoltesUrl[id]) URL.revokeObjectURL(letoltesUrl[id]);
       letoltesUrl[id] = URL.createObjectURL(new Blob([adat], {type: tipus}));
       $(id).href = letoltesUrl[id];
@@ -357,7 +449,7 @@
     $('step').addEventListener('input', (e) => lep(Number(e.target.value)));
     document.addEventListener('keydown', (e) => {
       const cel = e.target;
-      if (cel.tagName === 'TEXTAREA' || cel.id === 'step' ||
+      if (cel.tagName === 'TEXTAREA' || cel.tagName === 'INPUT' ||
           e.altKey || e.ctrlKey || e.metaKey) {
         return;
       }
@@ -369,6 +461,9 @@
         lep(lepesek[e.key]);
       }
     });
+    $('task-lossless').addEventListener('click', () => feladatra('lossless'));
+    $('task-implies').addEventListener('click', () => feladatra('implies'));
+    $('goal').addEventListener('input', kesobb);
     $('lang-hu').addEventListener('click', () => nyelvre('hu'));
     $('lang-en').addEventListener('click', () => nyelvre('en'));
     nyelvre(kezdoNyelv());

@@ -72,7 +72,7 @@ const Racs = (() => {
     return {racs, valtozott: new Set(valtozott), uj};
   }
 
-  // Rows past the components' are added rows, labelled with a '+'.
+  // Rows past the initial ones are added rows, labelled with a '+'.
   function racsTabla(doc, racs, valtozott, egyezok, cimkek, uj) {
     const tabla = document.createDocumentFragment();
     const fej = elem('tr');
@@ -92,7 +92,7 @@ const Racs = (() => {
       if (sor.every((s) => s[0] === 'a')) tr.classList.add('tiszta');
       if (uj === r + 1) tr.classList.add('uj');
       const cimke = cimkek && r < cimkek.length ? cimkek[r]
-                    : String(r + 1) + (r >= doc.components.length ? ' +' : '');
+                    : String(r + 1) + (r >= doc.initial.length ? ' +' : '');
       const th = elem('th', '', cimke);
       th.scope = 'row';
       tr.appendChild(th);

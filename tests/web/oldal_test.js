@@ -144,6 +144,72 @@ async function explainer(page) {
   }
 }
 
+// The implication task on the fixtures of implies/: the verdict, its reason,
+// the steps and the final grid as the text report has them; the task and
+// the goal survive a new file and a language switch.
+async function implication(page) {
+  const mappa = path.join(ESETEK, 'implies');
+  await page.click('#task-implies');
+  for (const nev of fs.readdirSync(mappa).sort()) {
+    if (!nev.endsWith('.in')) continue;
+    const alap = path.join(mappa, nev.slice(0, -3));
+    const cel = fs.readFileSync(alap + '.goal', 'utf8').trim();
+    const jelentes = fs.readFileSync(alap + '.report', 'utf8');
+    const sorok = jelentes.split('\n');
+    await page.$eval('#goal', (e, s) => { e.value = s; }, cel);
+    await fajlt_valaszt(page, alap + '.in');
+    const cimke = 'implies ' + nev;
+    const itelet = sorok.find((s) => s.startsWith('Verdict:'));
+    egyezik(cimke + ' verdict', await page.$eval('#verdict span', (e) => e.textContent),
+            itelet.includes('nem következik') ? 'nem következik' : 'következik');
+    const indok = sorok[sorok.indexOf(itelet) + 1];
+    egyezik(cimke + ' reason', await page.$eval('#reason', (e) => e.textContent), indok);
+    const vart = [];
+    for (let i = sorok.indexOf('Chase steps:') + 1; sorok[i] !== ''; ++i) {
+      const m = /^  \d+\. (.*)$/.exec(sorok[i]);
+      if (m) vart.push(m[1]);
+    }
+    await page.click('#step-first');
+    egyezik(cimke + ' initial grid', await oldal_racs(page),
+            jelentes_racs(jelentes, 'Initial tableau:'));
+    const kapott = [];
+    for (let k = 0; k < vart.length; ++k) {
+      await page.click('#step-next');
+      kapott.push(await page.$eval('#step-text', (e) => e.textContent));
+    }
+    egyezik(cimke + ' steps', kapott, vart);
+    egyezik(cimke + ' final grid', await oldal_racs(page),
+            jelentes_racs(jelentes, 'Final tableau:'));
+    const szoveg = Buffer.from(await letoltes(page, 'download-report')).toString();
+    egyezik(cimke + ' report download', szoveg, jelentes);
+    egyezik(cimke + ' no output file', await page.$eval(
+        '#download-output', (e) => e.getAttribute('aria-disabled')), 'true');
+  }
+  await page.click('#lang-hu');
+  egyezik('task kept in Hungarian', await page.$eval(
+      '#task-implies', (e) => e.getAttribute('aria-pressed')), 'true');
+  egyezik('verdict word in Hungarian', await page.$eval(
+      '#verdict span', (e) => e.textContent), 'következik');
+  await page.click('#lang-en');
+  await fajlt_valaszt(page, path.join(mappa, 'fd_follows.in'));
+  egyezik('task and goal kept for a new file', await page.$eval(
+      '#goal', (e) => [e.value, document.getElementById('task-implies')
+                                    .getAttribute('aria-pressed')]),
+      [fs.readFileSync(path.join(mappa, 'trivial.goal'), 'utf8').trim(), 'true']);
+  const elotte = await futas(page);
+  await page.$eval('#goal', (e) => {
+    e.value = 'A->Q';
+    e.dispatchEvent(new Event('input', {bubbles: true}));
+  });
+  await varj(page, elotte);
+  egyezik('unknown goal name', await page.$eval('#error', (e) => e.textContent),
+          "--implies: 'Q' does not occur in any component");
+  await page.click('#task-lossless');
+  await varj(page, elotte + 1);
+  egyezik('back to the lossless task', await page.$eval(
+      '#verdict span', (e) => e.textContent), 'veszteségmentes');
+}
+
 async function begepel(page, szoveg) {
   await page.$eval('#input', (e, s) => {
     e.value = s;
@@ -174,7 +240,7 @@ async function keyboard(page) {
 // only the second finishes.
 async function cancelling(page) {
   let lanc = '';
-  const n = 2500;
+  const n = 4000;  // long enough that the first run is still going
   for (let i = 0; i < n; ++i) lanc += `X${i},X${i + 1}\n`;
   lanc += '\n';
   for (let i = n - 1; i >= 0; --i) lanc += `X${i}->X${i + 1}\n`;
@@ -239,7 +305,7 @@ async function language(page) {
         r.abort();
       }
     });
-    page.on('pageerror', (e) => hibak.push('page error: ' + e.message));
+    page.on('pageerror', (e) => hibak.push('page error: ' + e.stack));
     const indul = Date.now();
     await page.goto('file://' + OLDAL);
     await page.waitForFunction(
@@ -254,6 +320,7 @@ async function language(page) {
     await keyboard(page);
     await cancelling(page);
     await language(page);
+    await implication(page);
   } finally {
     await browser.close();
   }
@@ -262,6 +329,7 @@ async function language(page) {
   console.log(`${hibak.length} failures`);
   process.exit(hibak.length ? 1 : 0);
 })().catch((e) => {
+  for (const h of hibak) console.log('FAIL ' + h);
   console.log('FAIL ' + e.stack);
   process.exit(1);
 });
