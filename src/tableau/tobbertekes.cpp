@@ -1,6 +1,7 @@
 #include "tableau/tobbertekes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -38,6 +39,7 @@ class Lanc {
     for (uint32_t d = 0; d < f_.size(); ++d) {
       (f_[d].tobbertekes ? mvd_ : fd_).push_back(d);
     }
+    lezarva_.assign(mvd_.size(), {0, 0});
     // For each MVD: its left side with its right side, and the rest.
     std::vector<char> benne(C);
     for (uint32_t d : mvd_) {
@@ -251,9 +253,13 @@ class Lanc {
     for (;;) {
       bool valtozott;
       if (Fd_fazis(valtozott)) return Lancolas_vege::kCel;
+      if (valtozott) ++korszak_;
       for (size_t i = 0; i < mvd_.size(); ++i) {
+        // Closed, and nothing changed since: it adds nothing.
+        if (lezarva_[i] == std::make_pair(t_.sorok, korszak_)) continue;
         uint32_t uj = 0;
         const Lancolas_vege v = Lezar(i, uj);
+        lezarva_[i] = {t_.sorok, korszak_};
         if (v != Lancolas_vege::kFixpont) return v;
         valtozott = valtozott || uj > 0;
       }
@@ -330,7 +336,10 @@ class Lanc {
   uint32_t kodok_ = 0;                             // symbols a column can hold
   std::vector<Kod> szulo_;      // column p's union-find at p * kodok_
   std::vector<bool> piszkos_;   // columns not at their roots
-  bool ismetlodhet_ = false;    // whether two rows may be alike: after FDs
+  bool ismetlodhet_ = false;
+  // Each MVD's last closing: the rows then, and the FD phase it followed.
+  std::vector<std::pair<uint32_t, uint32_t>> lezarva_;
+  uint32_t korszak_ = 1;    // whether two rows may be alike: after FDs
   std::vector<uint32_t> a_db_;  // a-symbols in each row
   Vetuletek sorhalmaz_;         // every row, by all its symbols
   Vetuletek csoport_, jobb_resz_, tobbi_resz_;
