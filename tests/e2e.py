@@ -194,6 +194,70 @@ def implications():
         check(label + " json steps replay", replay(doc), doc["final"])
 
 
+def slips(tmp):
+    """Input slips: felbontas's verdict or refusal, with the hint that
+    explains a refusal, and the explainer's hints in the report and the
+    JSON. A hint never changes the output file."""
+    space = "\u2423"
+    # (label, input, felbontas's status, its stderr after "felbontas: IN:",
+    #  the explainer's warnings as (line, text))
+    table = [
+        ("BOM", b"\xef\xbb\xbfA,B\nB,C\n\nB->C\n", 0, "", []),
+        ("UTF-16 LE", b"\xff\xfeA\x00,\x00B\x00\n\x00", 1,
+         " is UTF-16 text; save it as UTF-8 or ISO 8859-2\n", None),
+        ("UTF-16 BE", b"\xfe\xff\x00A\x00,\x00B\x00\n", 1,
+         " is UTF-16 text; save it as UTF-8 or ISO 8859-2\n", None),
+        ("run together", b"A,B\nB,C\n\nAB->C\n", 1,
+         "4: 'AB' does not occur in any component\n"
+         "  hint: 'AB' runs attribute names together: write A,B\n", None),
+        ("trailing space", b"A,B \nC\n\nB->C\n", 1,
+         "4: 'B' does not occur in any component\n"
+         "  hint: the name 'B%s' begins or ends with a space\n" % space, None),
+        ("leading space accepted", b"A, B\n B,C\n\n B->C\n", 0, "",
+         [(1, "the name '%sB' begins or ends with a space" % space),
+          (2, "the name '%sB' begins or ends with a space" % space),
+          (4, "the name '%sB' begins or ends with a space" % space)]),
+        ("missing empty line", b"A,B\nB,C\nB->C\n", 0, "",
+         [(3, "a component line holds '->': the empty line before the "
+           "dependencies is probably missing")]),
+        ("missing empty line refused", b"A\nB->C\n\nB->A\n", 1,
+         "4: 'B' does not occur in any component\n  hint: line 2: a component "
+         "line holds '->': the empty line before the dependencies is "
+         "probably missing\n", None),
+        ("no components", b"\nA->B\n", 1,
+         "2: 'A' does not occur in any component\n  hint: the input starts "
+         "with an empty line, so it has no components\n", None),
+        ("no components, no dependencies", b"\n\n", 0, "",
+         [(0, "the input starts with an empty line, so it has no components")]),
+    ]
+    inp = os.path.join(tmp, "slip.txt")
+    out = os.path.join(tmp, "slip.out")
+    for label, data, status, err, warnings in table:
+        write(inp, data)
+        if os.path.exists(out):
+            os.unlink(out)
+        got = run([inp, out])
+        check("slip %s status" % label, got[0], status)
+        check("slip %s stderr" % label,
+              got[2].encode("latin-1").decode("utf-8", "replace"),
+              "felbontas: %s:%s" % (inp, err) if err else "")
+        if status == 0:
+            check("slip %s echo" % label, read(out)[:len(data)], data)
+        m_status, m_out, m_err = run(["--json", inp], binary=MAGYARAZ)
+        check("slip %s explainer status" % label, m_status, status)
+        if status != 0:
+            check("slip %s explainer message" % label,
+                  m_err.encode("latin-1").decode("utf-8", "replace"),
+                  "felbontas-magyaraz: %s:%s" % (inp, err))
+            continue
+        doc = json.loads(m_out)
+        check("slip %s warnings" % label,
+              [(w["line"], w["text"]) for w in doc["warnings"]], warnings)
+        report = run([inp], binary=MAGYARAZ)[1].decode()
+        check("slip %s report starts with the hints" % label,
+              report.startswith("Hints:\n") == bool(warnings), True)
+
+
 def replay(doc):
     """The steps applied to the initial tableau: an equation replaces one
     symbol in every cell of its column; an added row takes its first row's
@@ -280,5 +344,6 @@ with tempfile.TemporaryDirectory() as tmp:
     faults(tmp)
     if MAGYARAZ:
         explanations()
+        slips(tmp)
 
 finish()

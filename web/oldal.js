@@ -112,6 +112,25 @@
     g.scrollTop = $('input').scrollTop;
   }
 
+  // A message of the library, line by line, in the page's language.
+  function forditott(szoveg) {
+    return szoveg.split('\n').map((s) => {
+      const u = uzenet(s);
+      return u === s ? t(s) : u;
+    }).join('\n');
+  }
+
+  // The input's slips beside it.
+  function tippek(doc) {
+    const hely = $('warnings');
+    hely.textContent = '';
+    for (const w of (doc && doc.warnings) || []) {
+      const szoveg = forditott(w.text);
+      hely.appendChild(elem('li', '', w.line
+          ? kitolt(t('line {1}: {2}'), w.line, szoveg) : szoveg));
+    }
+  }
+
   function torol() {
     for (const id of ['verdict', 'reason', 'step-text', 'step-count',
                       'counterexample', 'preservation']) {
@@ -130,7 +149,8 @@
     const hiba = $('error');
     if (!eredmeny) return;
     if (eredmeny.hiba !== undefined) {
-      hiba.textContent = uzenet(eredmeny.hiba);
+      hiba.textContent = forditott(eredmeny.hiba);
+      tippek(null);
       hiba.hidden = false;
       const m = /^(\d+):/.exec(eredmeny.hiba);
       $('input').setAttribute('aria-invalid', 'true');
@@ -143,6 +163,7 @@
     $('input').removeAttribute('aria-invalid');
     sorszamok(0);
     const doc = eredmeny.doc;
+    tippek(doc);
     itelet(doc);
     lepteto(doc.steps ? doc.steps.length : 0);
     tabla();
@@ -383,6 +404,7 @@
       e.setAttribute('aria-label', e.title);
     }
     $('peldak').setAttribute('aria-label', t('Examples'));
+    $('warnings').setAttribute('aria-label', t('Hints'));
     mutat();
   }
 

@@ -73,6 +73,10 @@ json Lancolas(const Magyarazat& m) {
   j["steps"] = m.racs ? Lepesek(m) : json(nullptr);
   j["final"] = m.racs ? Racs(m.vegso) : json(nullptr);
   j["step_count"] = m.lepesszam;
+  j["warnings"] = json::array();
+  for (const Tipp& t : m.tippek) {
+    j["warnings"].push_back({{"line", t.sor}, {"text", t.szoveg}});
+  }
   return j;
 }
 

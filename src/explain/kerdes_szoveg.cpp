@@ -70,6 +70,7 @@ void Kerdes_szovegesen(const Magyarazat& m, std::string& ki) {
   const Bemenet& be = m.be.bemenet;
   ki += Kitolt(_("Question: does {1} follow?"), {be.Szoveg(m.kerdes.szoveg)});
   ki += "\n\n";
+  Tippek_szovegesen(m, ki);
   Attributumok(be, ki);
   Lancolas(m, ki);
   ki += "\n";

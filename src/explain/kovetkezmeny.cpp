@@ -89,6 +89,7 @@ int Kerdez(const std::string& nev, Magyarazat& m, std::string& hiba) {
   const Nevlista& attr = be.Attributumok;
   Kerdes& k = m.kerdes;
   m.kerdes_e = true;
+  Tippek(m.be.sorok, be, m.tippek);
   bool tobbertekes = false;
   Nev ismeretlen;
   if (!Fuggest_olvas(k.szoveg, attr, k.bal, k.jobb, tobbertekes, ismeretlen)) {

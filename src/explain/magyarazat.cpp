@@ -18,6 +18,7 @@ constexpr uint64_t kMegorzesKeret = uint64_t{50} << 20;
 int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
   const Bemenet& be = m.be.bemenet;
   const Nevlista& attr = be.Attributumok;
+  Tippek(m.be.sorok, be, m.tippek);
   m.fuggesek = Oszlopokra(attr, be.Fuggesek);
   m.tobbertekes = be.Fuggesek.Van_tobbertekes();
   Felepit(attr, be.Felbontas, m.vegso);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input/beolvasas.h"
+#include "input/tippek.h"
 #include "tableau/fugges.h"
 #include "tableau/tabla.h"
 
@@ -44,7 +45,8 @@ struct Kerdes {
 struct Magyarazat {
   enum Megorzes { kMegorzott, kNemMegorzott, kNemVizsgalt };
 
-  Beolvasott be;  // the input; the names point into it
+  Beolvasott be;             // the input; the names point into it
+  std::vector<Tipp> tippek;  // slips the input probably holds
   std::vector<Fugges> fuggesek;
   bool tobbertekes = false;  // the input has MVDs, and rows may be added
   bool racs = false;  // the final tableau is small enough for grids, steps

@@ -163,6 +163,19 @@ std::string Lepes_mondat(const Magyarazat& m, const Lepes& l) {
        Szimbolum(l.uj, l.oszlop)});
 }
 
+void Tippek_szovegesen(const Magyarazat& m, std::string& ki) {
+  if (m.tippek.empty()) return;
+  ki += _("Hints:");
+  ki += "\n";
+  for (const Tipp& t : m.tippek) {
+    ki += "  " +
+          (t.sor == 0 ? t.szoveg
+                      : Kitolt(_("line {1}: {2}"), {Szam(t.sor), t.szoveg})) +
+          "\n";
+  }
+  ki += "\n";
+}
+
 void Attributumok(const Bemenet& be, std::string& ki) {
   ki += _("Attributes (columns):");
   ki += "\n";
@@ -219,6 +232,7 @@ void Szovegesen(const Magyarazat& m, std::string& ki) {
     return;
   }
   const Bemenet& be = m.be.bemenet;
+  Tippek_szovegesen(m, ki);
   Attributumok(be, ki);
   ki += _("Components (rows):");
   ki += "\n";

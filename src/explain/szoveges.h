@@ -25,6 +25,8 @@ std::string Szam(uint64_t n);
 std::string Nevek(const std::vector<uint32_t>& oszlopok, const Bemenet& be);
 // A tableau as a grid of padded symbols under the attribute names.
 void Racs(const Tabla& t, const Bemenet& be, std::string& ki);
+// The input's slips, if any, under "Hints:".
+void Tippek_szovegesen(const Magyarazat& m, std::string& ki);
 // The attributes, numbered.
 void Attributumok(const Bemenet& be, std::string& ki);
 // The dependencies, the initial tableau, the steps and the final tableau.

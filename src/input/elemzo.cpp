@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "input/bontas.h"
+#include "input/tippek.h"
 #include "kozos/uzenet.h"
 
 namespace {
@@ -42,11 +43,19 @@ bool Elemez(const std::vector<std::string_view>& sorok,
   // Attributumok is sorted and rid of repeats whenever it has doubled, so
   // that a name written millions of times takes no room.
   be.utf8 = std::all_of(sorok.begin(), sorok.end(), Ervenyes_utf8);
+  const std::string_view eleje = sorok.empty() ? "" : sorok[0];
+  if (eleje.substr(0, 2) == "\xff\xfe" || eleje.substr(0, 2) == "\xfe\xff") {
+    hiba = _("is UTF-16 text; save it as UTF-8 or ISO 8859-2");
+    if (!fajlnev.empty()) hiba = fajlnev + ": " + hiba;
+    return false;
+  }
+  // A UTF-8 byte-order mark, as Notepad writes it, starts no name.
+  const size_t bom = eleje.substr(0, 3) == "\xef\xbb\xbf" ? 3 : 0;
   size_t i = 0;
   size_t tomoritve = 0;
-  for (; i < sorok.size() && !sorok[i].empty(); ++i) {
+  for (; i < sorok.size() && sorok[i].size() > (i == 0 ? bom : 0); ++i) {
     be.Felbontas.emplace_back();
-    Komponens_bont(sorok[i], be.Felbontas.back());
+    Komponens_bont(sorok[i].substr(i == 0 ? bom : 0), be.Felbontas.back());
     for (const Nev& nev : be.Felbontas.back()) {
       be.Attributumok.push_back(nev);
       if (be.Attributumok.size() > 2 * tomoritve + 1024) {
@@ -78,6 +87,8 @@ bool Elemez(const std::vector<std::string_view>& sorok,
       std::string hely = fajlnev.empty() ? "" : fajlnev + ":";
       hely += std::to_string(i + 1);
       hiba = Ismeretlen_nev(hely, be.Szoveg(ismeretlen));
+      const std::string tipp = Magyarazo_tipp(sorok, be, ismeretlen);
+      if (!tipp.empty()) hiba += "\n" + Kitolt(_("  hint: {1}"), {tipp});
       return false;
     }
     be.Fuggesek.Bal.push_back(std::move(bal));

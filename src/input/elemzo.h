@@ -32,9 +32,10 @@ constexpr uint64_t kLegtobbCella = uint64_t{1} << 28;
 // right-hand name starts with '>' and names no attribute is multivalued: that
 // name without its '>' is its first right-hand name. Refuses a dependency
 // name that occurs in no component, with "FILE:LINE: 'NAME' ..." in `hiba`
-// (NAME as UTF-8, read as Bemenet::Szoveg reads it), and a tableau larger
-// than kLegtobbCella cells. Without `fajlnev` the messages start with the
-// line number.
+// (NAME as UTF-8, read as Bemenet::Szoveg reads it), a tableau larger
+// than kLegtobbCella cells, and UTF-16 text (a byte-order mark FF FE or FE
+// FF). A UTF-8 byte-order mark at the start is skipped. Without `fajlnev`
+// the messages start with the line number.
 bool Elemez(const std::vector<std::string_view>& sorok,
             const std::string& fajlnev, Bemenet& be, std::string& hiba);
 

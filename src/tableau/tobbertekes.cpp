@@ -334,12 +334,12 @@ class Lanc {
   std::vector<uint32_t> fd_, mvd_;  // dependencies of each kind
   std::vector<Oszlopok> bal_jobb_, jobb_, tobbi_;  // of each MVD
   uint32_t kodok_ = 0;                             // symbols a column can hold
-  std::vector<Kod> szulo_;      // column p's union-find at p * kodok_
-  std::vector<bool> piszkos_;   // columns not at their roots
+  std::vector<Kod> szulo_;     // column p's union-find at p * kodok_
+  std::vector<bool> piszkos_;  // columns not at their roots
   bool ismetlodhet_ = false;
   // Each MVD's last closing: the rows then, and the FD phase it followed.
   std::vector<std::pair<uint32_t, uint32_t>> lezarva_;
-  uint32_t korszak_ = 1;    // whether two rows may be alike: after FDs
+  uint32_t korszak_ = 1;        // whether two rows may be alike: after FDs
   std::vector<uint32_t> a_db_;  // a-symbols in each row
   Vetuletek sorhalmaz_;         // every row, by all its symbols
   Vetuletek csoport_, jobb_resz_, tobbi_resz_;

@@ -210,6 +210,30 @@ async function implication(page) {
       '#verdict span', (e) => e.textContent), 'veszteségmentes');
 }
 
+// Slips are named beside the input, in the page's language, and a refusal
+// they explain carries the hint.
+async function hints(page) {
+  let elotte = await futas(page);
+  await begepel(page, 'A,B\nB,C\nB->C\n');
+  await varj(page, elotte);
+  egyezik('hint beside the input', await page.$$eval(
+      '#warnings li', (l) => l.map((e) => e.textContent)),
+      ["line 3: a component line holds '->': the empty line before the " +
+       'dependencies is probably missing']);
+  elotte = await futas(page);
+  await begepel(page, 'A,B\nC\n\nAB->C\n');
+  await varj(page, elotte);
+  egyezik('hint of a refusal', await page.$eval('#error', (e) => e.textContent),
+          "4: 'AB' does not occur in any component\n" +
+          "  hint: 'AB' runs attribute names together: write A,B");
+  await page.click('#lang-hu');
+  egyezik('hint of a refusal in Hungarian', await page.$eval(
+      '#error', (e) => e.textContent),
+      "4: 'AB' egyik komponensben sem szerepel\n" +
+      "  tipp: 'AB' egybeírt attribútumnevek: írja így: A,B");
+  await page.click('#lang-en');
+}
+
 async function begepel(page, szoveg) {
   await page.$eval('#input', (e, s) => {
     e.value = s;
@@ -320,6 +344,7 @@ async function language(page) {
     await keyboard(page);
     await cancelling(page);
     await language(page);
+    await hints(page);
     await implication(page);
   } finally {
     await browser.close();

@@ -1,0 +1,122 @@
+#include "input/tippek.h"
+
+#include "kozos/uzenet.h"
+
+namespace {
+
+bool Szokozzel(Nev nev) {
+  return !nev.empty() && (nev.front() == ' ' || nev.back() == ' ');
+}
+
+// The name with its spaces shown, as U+2423.
+std::string Lathato(const Bemenet& be, Nev nev) {
+  std::string ki;
+  for (char c : be.Szoveg(nev)) {
+    ki += c == ' ' ? std::string("\xe2\x90\xa3") : std::string(1, c);
+  }
+  return ki;
+}
+
+Tipp Szokoz_tipp(const Bemenet& be, Nev nev, size_t sor) {
+  return {sor, Kitolt(_("the name '{1}' begins or ends with a space"),
+                      {Lathato(be, nev)})};
+}
+
+Tipp Nyil_tipp(size_t sor) {
+  return {sor, _("a component line holds '->': the empty line before the "
+                 "dependencies is probably missing")};
+}
+
+Tipp Ures_tipp() {
+  return {0, _("the input starts with an empty line, so it has no "
+               "components")};
+}
+
+// The component lines (1-based) up to the first empty one.
+size_t Komponens_sorok(const std::vector<std::string_view>& sorok) {
+  size_t n = 0;
+  while (n < sorok.size() && !sorok[n].empty()) ++n;
+  return n;
+}
+
+// `nev` as two or more attribute names run together, comma-separated, or
+// empty.
+std::string Szetvalaszt(const Bemenet& be, Nev nev) {
+  if (nev.size() < 2 || nev.size() > 64) return "";
+  // elozo[i]: where the last name of a split of the first i bytes starts.
+  std::vector<int> elozo(nev.size() + 1, -1);
+  elozo[0] = 0;
+  for (size_t i = 1; i <= nev.size(); ++i) {
+    for (size_t j = 0; j < i && elozo[i] < 0; ++j) {
+      if (elozo[j] < 0 || (j == 0 && i == nev.size())) continue;
+      if (Index(be.Attributumok, nev.substr(j, i - j))) elozo[i] = j;
+    }
+  }
+  if (elozo[nev.size()] < 0) return "";
+  std::string ki;
+  for (size_t i = nev.size(); i > 0; i = elozo[i]) {
+    const std::string resz = be.Szoveg(nev.substr(elozo[i], i - elozo[i]));
+    ki = ki.empty() ? resz : resz + "," + ki;
+  }
+  return ki;
+}
+
+}  // namespace
+
+void Tippek(const std::vector<std::string_view>& sorok, const Bemenet& be,
+            std::vector<Tipp>& ki) {
+  const size_t n = Komponens_sorok(sorok);
+  if (n == 0 && sorok.size() > 1) ki.push_back(Ures_tipp());
+  for (size_t r = 0; r < be.Felbontas.size(); ++r) {
+    if (sorok[r].find("->") != std::string_view::npos) {
+      ki.push_back(Nyil_tipp(r + 1));
+    }
+    for (Nev nev : be.Felbontas[r]) {
+      if (Szokozzel(nev)) ki.push_back(Szokoz_tipp(be, nev, r + 1));
+    }
+  }
+  for (size_t d = 0; d < be.fugges_sorok.size(); ++d) {
+    for (const Nevlista* oldal : {&be.Fuggesek.Bal[d], &be.Fuggesek.Jobb[d]}) {
+      for (Nev nev : *oldal) {
+        if (Szokozzel(nev)) {
+          ki.push_back(Szokoz_tipp(be, nev, be.fugges_sorszamok[d]));
+        }
+      }
+    }
+  }
+}
+
+std::string Magyarazo_tipp(const std::vector<std::string_view>& sorok,
+                           const Bemenet& be, Nev nev) {
+  const std::string reszek = Szetvalaszt(be, nev);
+  if (!reszek.empty()) {
+    return Kitolt(_("'{1}' runs attribute names together: write {2}"),
+                  {be.Szoveg(nev), reszek});
+  }
+  const size_t eleje = nev.find_first_not_of(' ');
+  const Nev vagott =
+      eleje == Nev::npos
+          ? Nev()
+          : nev.substr(eleje, nev.find_last_not_of(' ') + 1 - eleje);
+  for (size_t r = 0; r < be.Felbontas.size(); ++r) {
+    for (Nev a : be.Felbontas[r]) {
+      const size_t k = a.find_first_not_of(' ');
+      const Nev a_vagott =
+          k == Nev::npos ? Nev() : a.substr(k, a.find_last_not_of(' ') + 1 - k);
+      if ((Szokozzel(a) && a_vagott == nev) ||
+          (Szokozzel(nev) && vagott == a)) {
+        const Tipp t = Szokoz_tipp(be, Szokozzel(a) ? a : nev, r + 1);
+        return t.szoveg;
+      }
+    }
+  }
+  const size_t n = Komponens_sorok(sorok);
+  for (size_t r = 0; r < n; ++r) {
+    if (sorok[r].find("->") != std::string_view::npos) {
+      return Kitolt(_("line {1}: {2}"),
+                    {std::to_string(r + 1), Nyil_tipp(r + 1).szoveg});
+    }
+  }
+  if (n == 0) return Ures_tipp().szoveg;
+  return "";
+}
