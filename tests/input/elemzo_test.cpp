@@ -57,12 +57,16 @@ TEST(Elemez, RefusesNamesThatNoComponentHolds) {
   const struct {
     std::string szoveg, hiba;
   } esetek[] = {
-      {"\nA->B\n", "in.txt:2: 'A' does not occur in any component"},
+      {"\nA->B\n",
+       "in.txt:2: 'A' does not occur in any component\n"
+       "  hint: the input starts with an empty line, so it has no components"},
       {"A,B\nB,C\n\nAB->\n",
        "in.txt:4: 'AB->' does not occur in any component"},
       {"A,B\n\n->B\n", "in.txt:3: '' does not occur in any component"},
       {"A,B\n\nA->B\nA->C\n", "in.txt:4: 'C' does not occur in any component"},
-      {"A,B\n\nA, B->B\n", "in.txt:3: ' B' does not occur in any component"},
+      {"A,B\n\nA, B->B\n",
+       "in.txt:3: ' B' does not occur in any component\n"
+       "  hint: the name '\xe2\x90\xa3" "B' begins or ends with a space"},
       {"A,B\r\n\r\nA->b\r\n", "in.txt:3: 'b' does not occur in any component"},
       {"A,B\n\nB->A\nA->B->C\n",
        "in.txt:4: 'C' does not occur in any component"},
