@@ -104,6 +104,28 @@ async function fixtures(page) {
   }
 }
 
+// Steps through the chase on the page: the initial grid, each step's
+// sentence and the final grid as the text report has them.
+async function lepesenkent(page, cimke, jelentes) {
+  const sorok = jelentes.split('\n');
+  const vart = [];
+  for (let i = sorok.indexOf('Chase steps:') + 1; sorok[i] !== ''; ++i) {
+    const m = /^  \d+\. (.*)$/.exec(sorok[i]);
+    if (m) vart.push(m[1]);
+  }
+  await page.click('#step-first');
+  egyezik(cimke + ' initial grid', await oldal_racs(page),
+          jelentes_racs(jelentes, 'Initial tableau:'));
+  const kapott = [];
+  for (let k = 0; k < vart.length; ++k) {
+    await page.click('#step-next');
+    kapott.push(await page.$eval('#step-text', (e) => e.textContent));
+  }
+  egyezik(cimke + ' steps', kapott, vart);
+  egyezik(cimke + ' final grid', await oldal_racs(page),
+          jelentes_racs(jelentes, 'Final tableau:'));
+}
+
 // Each step sentence and the final grid as the text report has them.
 async function explainer(page) {
   const mappa = path.join(ESETEK, 'magyaraz');
@@ -114,27 +136,12 @@ async function explainer(page) {
     if (!fs.existsSync(jelentes_fajl)) continue;
     const jelentes = fs.readFileSync(jelentes_fajl, 'utf8');
     await fajlt_valaszt(page, path.join(mappa, nev));
-    const vart_lepesek = [];
     const sorok = jelentes.split('\n');
-    for (let i = sorok.indexOf('Chase steps:') + 1; sorok[i] !== ''; ++i) {
-      const m = /^  \d+\. (.*)$/.exec(sorok[i]);
-      if (m) vart_lepesek.push(m[1]);
-    }
-    const vart_racs = jelentes_racs(jelentes, 'Final tableau:');
-    if (!vart_racs) {
+    if (!jelentes_racs(jelentes, 'Final tableau:')) {
       egyezik(alap + ' no grid', await page.$$eval('#tableau td', (t) => t.length), 0);
       continue;
     }
-    await page.click('#step-first');
-    egyezik(alap + ' initial grid', await oldal_racs(page),
-            jelentes_racs(jelentes, 'Initial tableau:'));
-    const kapott = [];
-    for (let k = 0; k < vart_lepesek.length; ++k) {
-      await page.click('#step-next');
-      kapott.push(await page.$eval('#step-text', (e) => e.textContent));
-    }
-    egyezik(alap + ' steps', kapott, vart_lepesek);
-    egyezik(alap + ' final grid', await oldal_racs(page), vart_racs);
+    await lepesenkent(page, alap, jelentes);
     egyezik(alap + ' reason', await page.$eval('#reason', (e) => e.textContent),
             sorok[sorok.findIndex((s) => s.startsWith('Verdict:')) + 1]
                 .startsWith('Counterexample') ?
@@ -164,22 +171,7 @@ async function implication(page) {
             itelet.includes('nem következik') ? 'nem következik' : 'következik');
     const indok = sorok[sorok.indexOf(itelet) + 1];
     egyezik(cimke + ' reason', await page.$eval('#reason', (e) => e.textContent), indok);
-    const vart = [];
-    for (let i = sorok.indexOf('Chase steps:') + 1; sorok[i] !== ''; ++i) {
-      const m = /^  \d+\. (.*)$/.exec(sorok[i]);
-      if (m) vart.push(m[1]);
-    }
-    await page.click('#step-first');
-    egyezik(cimke + ' initial grid', await oldal_racs(page),
-            jelentes_racs(jelentes, 'Initial tableau:'));
-    const kapott = [];
-    for (let k = 0; k < vart.length; ++k) {
-      await page.click('#step-next');
-      kapott.push(await page.$eval('#step-text', (e) => e.textContent));
-    }
-    egyezik(cimke + ' steps', kapott, vart);
-    egyezik(cimke + ' final grid', await oldal_racs(page),
-            jelentes_racs(jelentes, 'Final tableau:'));
+    await lepesenkent(page, cimke, jelentes);
     const szoveg = Buffer.from(await letoltes(page, 'download-report')).toString();
     egyezik(cimke + ' report download', szoveg, jelentes);
     egyezik(cimke + ' no output file', await page.$eval(
