@@ -68,8 +68,10 @@ void Egyezok(Magyarazat& m) {
   const std::vector<uint32_t>& jobb = m.kerdes.cel.jobb;
   std::vector<uint64_t>& egyezok = m.kerdes.egyezok;
   egyezok.assign(jobb.size(), 0);
-  std::vector<bool> kesz;
-  for (uint32_t y : jobb) kesz.push_back(sor[0][y] == sor[1][y]);
+  std::vector<bool> kesz(jobb.size());
+  for (size_t j = 0; j < jobb.size(); ++j) {
+    kesz[j] = sor[0][jobb[j]] == sor[1][jobb[j]];
+  }
   for (size_t k = 0; k < m.lepesek.size(); ++k) {
     const Lepes& l = m.lepesek[k];
     if (l.uj_sor_e) continue;

@@ -53,10 +53,14 @@ std::string Szetvalaszt(const Bemenet& be, Nev nev) {
     }
   }
   if (elozo[nev.size()] < 0) return "";
-  std::string ki;
+  std::vector<Nev> reszek;  // from the end
   for (size_t i = nev.size(); i > 0; i = elozo[i]) {
-    const std::string resz = be.Szoveg(nev.substr(elozo[i], i - elozo[i]));
-    ki = ki.empty() ? resz : resz + "," + ki;
+    reszek.push_back(nev.substr(elozo[i], i - elozo[i]));
+  }
+  std::string ki;
+  for (size_t k = reszek.size(); k-- > 0;) {
+    if (!ki.empty()) ki += ",";
+    ki += be.Szoveg(reszek[k]);
   }
   return ki;
 }
