@@ -66,7 +66,8 @@ TEST(Elemez, RefusesNamesThatNoComponentHolds) {
       {"A,B\n\nA->B\nA->C\n", "in.txt:4: 'C' does not occur in any component"},
       {"A,B\n\nA, B->B\n",
        "in.txt:3: ' B' does not occur in any component\n"
-       "  hint: the name '\xe2\x90\xa3" "B' begins or ends with a space"},
+       "  hint: the name '\xe2\x90\xa3"
+       "B' begins or ends with a space"},
       {"A,B\r\n\r\nA->b\r\n", "in.txt:3: 'b' does not occur in any component"},
       {"A,B\n\nB->A\nA->B->C\n",
        "in.txt:4: 'C' does not occur in any component"},
@@ -79,6 +80,48 @@ TEST(Elemez, RefusesNamesThatNoComponentHolds) {
        "in.txt:3: '\xc3\xa1' does not occur in any component"},
   };
   for (const auto& e : esetek) {
+    auto ez = Elemez_szoveg(e.szoveg);
+    EXPECT_FALSE(ez->ok) << e.szoveg;
+    EXPECT_EQ(ez->hiba, e.hiba) << e.szoveg;
+  }
+}
+
+// 'X->>Y' is multivalued when its first right-hand name, '>' included,
+// names no attribute; then that one '>' is dropped.
+TEST(Elemez, ReadsMultivaluedDependencies) {
+  const struct {
+    std::string szoveg;
+    Listak bal, jobb;
+    std::vector<bool> tobbertekes;
+  } esetek[] = {
+      {"A,B\n\nA->>B\n", {{"A"}}, {{"B"}}, {true}},
+      {"A,B,C\n\nA->>B,C\nA->B\n",
+       {{"A"}, {"A"}},
+       {{"B", "C"}, {"B"}},
+       {true, false}},
+      // An attribute named '>B' keeps the functional reading.
+      {"A,>B\n\nA->>B\n", {{"A"}}, {{">B"}}, {false}},
+      {"A,B,>B\n\nA->>B\n", {{"A"}}, {{">B"}}, {false}},
+      // Only the first '>' goes.
+      {"A,>B\n\nA->>>B\n", {{"A"}}, {{">B"}}, {true}},
+      {"A,B\n\nA,B->>A\n", {{"A", "B"}}, {{"A"}}, {true}},
+  };
+  for (const auto& e : esetek) {
+    auto ez = Elemez_szoveg(e.szoveg);
+    ASSERT_TRUE(ez->ok) << e.szoveg << ": " << ez->hiba;
+    EXPECT_EQ(Szovegek(ez->be.Fuggesek.Bal), e.bal) << e.szoveg;
+    EXPECT_EQ(Szovegek(ez->be.Fuggesek.Jobb), e.jobb) << e.szoveg;
+    EXPECT_EQ(ez->be.Fuggesek.Tobbertekes, e.tobbertekes) << e.szoveg;
+  }
+  const struct {
+    std::string szoveg, hiba;
+  } hibak[] = {
+      {"A,B\n\nA->>Q\n", "in.txt:3: 'Q' does not occur in any component"},
+      {"A,B\n\nQ->>A\n", "in.txt:3: 'Q' does not occur in any component"},
+      {"A\n\nA->>\n", "in.txt:3: '' does not occur in any component"},
+      {"A,B\n\nA->>B,>C\n", "in.txt:3: '>C' does not occur in any component"},
+  };
+  for (const auto& e : hibak) {
     auto ez = Elemez_szoveg(e.szoveg);
     EXPECT_FALSE(ez->ok) << e.szoveg;
     EXPECT_EQ(ez->hiba, e.hiba) << e.szoveg;
