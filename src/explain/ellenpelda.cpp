@@ -110,3 +110,8 @@ bool Teljesulnek(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
   }
   return true;
 }
+
+std::string Nem_ellenpelda(const std::string& ok) {
+  return Kitolt(
+      _("internal error: the final tableau is no counterexample: {1}"), {ok});
+}

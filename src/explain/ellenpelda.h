@@ -15,6 +15,9 @@
 bool Ellenpelda_e(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
                   std::string& hiba);
 
+// The self-check's failure, with the reason that a check gave.
+std::string Nem_ellenpelda(const std::string& ok);
+
 // Whether every dependency holds in the tableau read as a relation; on
 // failure `hiba` names the dependency (numbered from 1) and its rows.
 bool Teljesulnek(const Tabla& tabla, const std::vector<Fugges>& fuggesek,

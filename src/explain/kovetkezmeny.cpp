@@ -132,15 +132,11 @@ int Kerdez(const std::string& nev, Magyarazat& m, std::string& hiba) {
     // A counterexample: every dependency holds, the goal does not.
     std::string nem_ok;
     if (!Teljesulnek(m.vegso, m.fuggesek, hiba)) {
-      hiba = Kitolt(_("internal error: the final tableau is no "
-                      "counterexample: {1}"),
-                    {hiba});
+      hiba = Nem_ellenpelda(hiba);
       return 3;
     }
     if (Teljesulnek(m.vegso, {k.cel}, nem_ok)) {
-      hiba = Kitolt(_("internal error: the final tableau is no "
-                      "counterexample: {1}"),
-                    {_("it satisfies the goal")});
+      hiba = Nem_ellenpelda(_("it satisfies the goal"));
       return 3;
     }
     m.ellenpelda_ellenorizve = true;

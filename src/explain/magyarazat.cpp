@@ -41,9 +41,7 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
     if (m.racs) Adoi(m);
   } else {
     if (!Ellenpelda_e(m.vegso, m.fuggesek, hiba)) {
-      hiba = Kitolt(_("internal error: the final tableau is no "
-                      "counterexample: {1}"),
-                    {hiba});
+      hiba = Nem_ellenpelda(hiba);
       return 3;
     }
     m.ellenpelda_ellenorizve = true;
