@@ -100,25 +100,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
     Atalakit(hiba);
     return 0;
   }
-  const Dontes dontes = Dont(be);
-  if (dontes == Dontes::kTul_nagy) return 0;
-  const bool vesztesegmentes = dontes == Dontes::kVesztesegmentes;
+  const std::vector<Fugges> fuggesek = Oszlopokra(be.Attributumok, be.Fuggesek);
+  Tabla tabla;
+  Felepit(be.Attributumok, be.Felbontas, tabla);
+  bool vesztesegmentes;
+  if (be.Fuggesek.Van_tobbertekes()) {
+    // MVDs can grow a tableau to gigabytes: the fuzzer keeps to 2^20 cells,
+    // which runs the same code as the real limit.
+    Bovulo_tabla bovulo = Bovulova(tabla);
+    const Lancolas_vege v =
+        Tobbertekes_lancol(fuggesek, bovulo, nullptr, uint64_t{1} << 20);
+    if (v == Lancolas_vege::kTul_nagy) return 0;
+    vesztesegmentes = v == Lancolas_vege::kCel;
+    Tablava(bovulo, tabla);
+  } else {
+    vesztesegmentes = Dont(be) == Dontes::kVesztesegmentes;
+    if (!vesztesegmentes) Ellenoriz(!Lancol(fuggesek, tabla));
+  }
   if (Kicsi(be)) Ellenoriz(vesztesegmentes == Referencia_vesztesegmentes(be));
   // A lossy chase ends at its fixpoint: the final tableau satisfies every
   // dependency, functional and multivalued.
   if (!vesztesegmentes) {
-    Tabla tabla;
-    Felepit(be.Attributumok, be.Felbontas, tabla);
-    const std::vector<Fugges> fuggesek =
-        Oszlopokra(be.Attributumok, be.Fuggesek);
-    if (be.Fuggesek.Van_tobbertekes()) {
-      Bovulo_tabla bovulo = Bovulova(tabla);
-      Ellenoriz(Tobbertekes_lancol(fuggesek, bovulo, nullptr, kLegtobbCella) ==
-                Lancolas_vege::kFixpont);
-      Tablava(bovulo, tabla);
-    } else {
-      Ellenoriz(!Lancol(fuggesek, tabla));
-    }
     std::string hiba;
     Ellenoriz(Ellenpelda_e(tabla, fuggesek, hiba));
   }
