@@ -57,9 +57,14 @@ void Atalakit(const std::string& szoveg) {
 }
 
 // "in.txt:LINE: 'NAME' does not occur in any component", where line LINE
-// holds NAME, both read as the input reads.
+// holds NAME, both read as the input reads; or the refusal of UTF-16.
 void Hibauzenet(const std::string& hiba, const Bemenet& be,
                 const std::vector<std::string_view>& sorok) {
+  if (!sorok.empty() && (sorok[0].substr(0, 2) == "\xff\xfe" ||
+                         sorok[0].substr(0, 2) == "\xfe\xff")) {
+    Ellenoriz(hiba == "in.txt: is UTF-16 text; save it as UTF-8 or ISO 8859-2");
+    return;
+  }
   const std::string eleje = "in.txt:";
   Ellenoriz(hiba.compare(0, eleje.size(), eleje) == 0);
   const size_t sorszam = std::strtoul(hiba.c_str() + eleje.size(), nullptr, 10);
