@@ -1,6 +1,7 @@
 // The text report of an implication question.
 #include <algorithm>
 
+#include "explain/iras.h"
 #include "explain/szoveges.h"
 #include "kozos/uzenet.h"
 
@@ -15,56 +16,63 @@ std::vector<uint32_t> Ket_oldal(const Fugges& f) {
   return ki;
 }
 
-void Valasz(const Magyarazat& m, std::string& ki) {
+}  // namespace
+
+void Kerdes_valasza(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
   const Kerdes& k = m.kerdes;
-  const std::string cel = be.Szoveg(k.szoveg);
+  const std::string cel = ir.nev(be.Szoveg(k.szoveg));
   if (!m.kovetkezik) {
-    ki += _("Verdict: nem k\xc3\xb6vetkezik (does not follow)");
+    ki += ir.minta(_("Verdict: nem k\xc3\xb6vetkezik (does not follow)"));
     ki += "\n";
     ki += k.cel.tobbertekes
-              ? Kitolt(_("Counterexample: read as a relation r, the final "
-                         "tableau satisfies every dependency, yet not {1}: "
-                         "rows 1 and 2 agree on {2}, but r lacks the row "
-                         "that takes {3} from row 1 and the rest from row 2 "
-                         "(both checked)."),
-                       {cel, Nevek(k.cel.bal, be), Nevek(Ket_oldal(k.cel), be)})
-              : Kitolt(_("Counterexample: read as a relation r, the final "
-                         "tableau satisfies every dependency, yet not {1}: "
-                         "rows 1 and 2 agree on {2} but not on {3} (both "
-                         "checked)."),
-                       {cel, Nevek(k.cel.bal, be), Nevek(k.cel.jobb, be)});
+              ? Kitolt(ir.minta(_("Counterexample: read as a relation r, the "
+                                  "final tableau satisfies every dependency, "
+                                  "yet not {1}: rows 1 and 2 agree on {2}, "
+                                  "but r lacks the row that takes {3} from "
+                                  "row 1 and the rest from row 2 (both "
+                                  "checked).")),
+                       {cel, Nevek(k.cel.bal, be, ir),
+                        Nevek(Ket_oldal(k.cel), be, ir)})
+              : Kitolt(
+                    ir.minta(_("Counterexample: read as a relation r, the "
+                               "final tableau satisfies every dependency, "
+                               "yet not {1}: rows 1 and 2 agree on {2} "
+                               "but not on {3} (both checked).")),
+                    {cel, Nevek(k.cel.bal, be, ir), Nevek(k.cel.jobb, be, ir)});
     ki += "\n";
     return;
   }
-  ki += _("Verdict: k\xc3\xb6vetkezik (follows)");
+  ki += ir.minta(_("Verdict: k\xc3\xb6vetkezik (follows)"));
   ki += "\n";
   if (k.trivialis == Kerdes::kJobb_a_balban) {
-    ki += _("The goal is trivial: its right side lies within its left side.");
+    ki += ir.minta(
+        _("The goal is trivial: its right side lies within its left side."));
     ki += "\n";
   } else if (k.trivialis == Kerdes::kMindent_lefed) {
-    ki += _("The goal is trivial: its two sides hold every attribute.");
+    ki +=
+        ir.minta(_("The goal is trivial: its two sides hold every attribute."));
     ki += "\n";
   } else if (!m.racs) {
-    ki += _("The chase reached the goal.");
+    ki += ir.minta(_("The chase reached the goal."));
     ki += "\n";
   } else if (k.cel.tobbertekes) {
-    Tiszta_sor_indoka(m, ki);
+    Tiszta_sor_indoka(m, ki, ir);
   } else {
     std::string honnan;
     for (size_t j = 0; j < k.cel.jobb.size(); ++j) {
       honnan += j == 0 ? ": " : "; ";
-      const std::string nev = be.Szoveg(be.Attributumok[k.cel.jobb[j]]);
+      const std::string nev = ir.nev(be.Szoveg(be.Attributumok[k.cel.jobb[j]]));
       honnan += k.egyezok[j] == 0
-                    ? Kitolt(_("{1} from the start"), {nev})
-                    : Kitolt(_("{1} from step {2}"), {nev, Szam(k.egyezok[j])});
+                    ? Kitolt(ir.minta(_("{1} from the start")), {nev})
+                    : Kitolt(ir.minta(_("{1} from step {2}")),
+                             {nev, Szam(k.egyezok[j])});
     }
-    ki += Kitolt(_("Rows 1 and 2 agree on {1}"), {Nevek(k.cel.jobb, be)}) +
+    ki += Kitolt(ir.minta(_("Rows 1 and 2 agree on {1}")),
+                 {Nevek(k.cel.jobb, be, ir)}) +
           honnan + ".\n";
   }
 }
-
-}  // namespace
 
 void Kerdes_szovegesen(const Magyarazat& m, std::string& ki) {
   const Bemenet& be = m.be.bemenet;
@@ -74,5 +82,5 @@ void Kerdes_szovegesen(const Magyarazat& m, std::string& ki) {
   Attributumok(be, ki);
   Lancolas(m, ki);
   ki += "\n";
-  Valasz(m, ki);
+  Kerdes_valasza(m, ki);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "explain/json_jelentes.h"
+#include "explain/latex.h"
 #include "explain/magyarazat.h"
 #include "explain/szoveges.h"
 #include "run/foprogram.h"
@@ -28,6 +29,7 @@ const char kSugo[] = N_(
     "  --implies DEP  answer instead whether the dependency DEP (A->C or\n"
     "                 A->>C) follows from INPUT's dependencies\n"
     "  --json         print the explanation as one JSON document\n"
+    "  --latex        print the explanation as a LaTeX document (UTF-8)\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n"
     "  --             end of options: the next argument is a file name\n"
@@ -44,8 +46,19 @@ int main(int argc, char** argv) {
   Parancs p;
   int allapot = 0;
   if (Indul(argc, argv, "felbontas-magyaraz", 1, 1,
-            {{"--json"}, {"--implies", true}}, kHasznalat, kSugo, p, allapot)) {
+            {{"--json"}, {"--latex"}, {"--implies", true}}, kHasznalat, kSugo,
+            p, allapot)) {
     return allapot;
+  }
+  const bool json = p.kapcsolok.count("--json") > 0;
+  const bool latex = p.kapcsolok.count("--latex") > 0;
+  if (json && latex) {
+    p.mit = Parancs::kHasznalat;
+    p.hiba = _("--json and --latex cannot be used together");
+    Valasz v;
+    Kapcsolora_valaszol(p, "felbontas-magyaraz", kHasznalat, kSugo, v);
+    Kiir(v.hibakimenet, stderr);
+    return v.allapot;
   }
   Magyarazat m;
   std::string jelentes, hiba;
@@ -57,9 +70,11 @@ int main(int argc, char** argv) {
     Kiir("felbontas-magyaraz: " + hiba + "\n", stderr);
     return allapot;
   }
-  // The JSON document is UTF-8 in every locale; the report is the locale's.
-  if (p.kapcsolok.count("--json") > 0) {
+  // JSON and LaTeX are UTF-8 in every locale; the report is the locale's.
+  if (json) {
     Jsonban(m, jelentes);
+  } else if (latex) {
+    Latexben(m, jelentes);
   } else {
     Szovegesen(m, jelentes);
     jelentes = Helyi_kodolasban(jelentes);

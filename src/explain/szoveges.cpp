@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "explain/iras.h"
 #include "input/kodolas.h"
 #include "kozos/uzenet.h"
 
@@ -15,11 +16,12 @@ constexpr size_t kLegfeljebbIdezett = 120;
 
 std::string Szam(uint64_t n) { return std::to_string(n); }
 
-std::string Nevek(const std::vector<uint32_t>& oszlopok, const Bemenet& be) {
+std::string Nevek(const std::vector<uint32_t>& oszlopok, const Bemenet& be,
+                  const Iras& ir) {
   std::string ki;
   for (uint32_t p : oszlopok) {
     if (!ki.empty()) ki += ",";
-    ki += be.Szoveg(be.Attributumok[p]);
+    ki += ir.nev(be.Szoveg(be.Attributumok[p]));
   }
   return ki;
 }
@@ -69,77 +71,101 @@ void Racs(const Tabla& t, const Bemenet& be, std::string& ki) {
   }
 }
 
-void Tiszta_sor_indoka(const Magyarazat& m, std::string& ki) {
+void Tiszta_sor_indoka(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Nevlista& attr = m.be.bemenet.Attributumok;
-  {
-    if (!m.racs) {
-      ki +=
-          Kitolt(_("Row {1} holds only a-symbols."), {Szam(m.tiszta_sor + 1)});
-      ki += "\n";
-      return;
-    }
-    // The columns the row held from the start: from its component, or from
-    // the step that added it.
-    std::vector<uint32_t> sajat;
-    for (uint32_t p = 0; p < attr.size(); ++p) {
-      if (m.adok[p] == m.hozzaado) sajat.push_back(p);
-    }
-    const std::string nevek =
-        sajat.empty() ? _("none") : Nevek(sajat, m.be.bemenet);
-    const char* eleve =
-        m.kerdes_e ? _("Row {1} holds only a-symbols: {2} from the start")
-                   : _("Row {1} holds only a-symbols: {2} from its component");
-    ki += m.hozzaado == 0
-              ? Kitolt(eleve, {Szam(m.tiszta_sor + 1), nevek})
-              : Kitolt(_("Row {1} holds only a-symbols: {2} from step {3}, "
-                         "which added it"),
-                       {Szam(m.tiszta_sor + 1), nevek, Szam(m.hozzaado)});
-    for (uint32_t p = 0; p < attr.size(); ++p) {
-      if (m.adok[p] == m.hozzaado) continue;
-      ki += Kitolt(_("; {1} from step {2}"),
-                   {m.be.bemenet.Szoveg(attr[p]), Szam(m.adok[p])});
-    }
-    ki += ".\n";
-  }
-}
-
-namespace {
-
-void Indoklas(const Magyarazat& m, std::string& ki) {
-  const Nevlista& attr = m.be.bemenet.Attributumok;
-  if (m.vesztesegmentes) {
-    ki += _("Verdict: vesztes\xc3\xa9gmentes (lossless)");
+  if (!m.racs) {
+    ki += Kitolt(ir.minta(_("Row {1} holds only a-symbols.")),
+                 {Szam(m.tiszta_sor + 1)});
     ki += "\n";
-    Tiszta_sor_indoka(m, ki);
     return;
   }
-  ki += _("Verdict: nem vesztes\xc3\xa9gmentes (not lossless)");
+  // The columns the row held from the start: from its component, or from
+  // the step that added it.
+  std::vector<uint32_t> sajat;
+  for (uint32_t p = 0; p < attr.size(); ++p) {
+    if (m.adok[p] == m.hozzaado) sajat.push_back(p);
+  }
+  const std::string nevek =
+      sajat.empty() ? ir.minta(_("none")) : Nevek(sajat, m.be.bemenet, ir);
+  const char* eleve =
+      m.kerdes_e ? _("Row {1} holds only a-symbols: {2} from the start")
+                 : _("Row {1} holds only a-symbols: {2} from its component");
+  ki += m.hozzaado == 0
+            ? Kitolt(ir.minta(eleve), {Szam(m.tiszta_sor + 1), nevek})
+            : Kitolt(ir.minta(_("Row {1} holds only a-symbols: {2} from step "
+                                "{3}, which added it")),
+                     {Szam(m.tiszta_sor + 1), nevek, Szam(m.hozzaado)});
+  for (uint32_t p = 0; p < attr.size(); ++p) {
+    if (m.adok[p] == m.hozzaado) continue;
+    ki += Kitolt(ir.minta(_("; {1} from step {2}")),
+                 {ir.nev(m.be.bemenet.Szoveg(attr[p])), Szam(m.adok[p])});
+  }
+  ki += ".\n";
+}
+
+void Itelet(const Magyarazat& m, std::string& ki, const Iras& ir) {
+  const Nevlista& attr = m.be.bemenet.Attributumok;
+  if (m.vesztesegmentes) {
+    ki += ir.minta(_("Verdict: vesztes\xc3\xa9gmentes (lossless)"));
+    ki += "\n";
+    Tiszta_sor_indoka(m, ki, ir);
+    return;
+  }
+  ki += ir.minta(_("Verdict: nem vesztes\xc3\xa9gmentes (not lossless)"));
   ki += "\n";
   std::string minden_a;
   for (uint32_t p = 0; p < attr.size() && p < kLegtobbOszlop; ++p) {
-    minden_a += (p == 0 ? "" : ", ") + Szimbolum(kA, p);
+    minden_a += (p == 0 ? "" : ", ") + ir.szimbolum(kA, p);
   }
   if (attr.size() > kLegtobbOszlop) minden_a += ", ...";
   ki += Kitolt(
-      _("Counterexample: read as a relation r, the final tableau satisfies "
-        "every dependency, yet the natural join of r's projections onto the "
-        "components contains the all-a tuple ({1}), which r does not "
-        "contain. Each row holds a-symbols on its own component's "
-        "attributes, so every projection holds the all-a part, and no row "
-        "of r is all a-symbols (both checked)."),
+      ir.minta(_("Counterexample: read as a relation r, the final tableau "
+                 "satisfies every dependency, yet the natural join of r's "
+                 "projections onto the components contains the all-a tuple "
+                 "({1}), which r does not contain. Each row holds a-symbols on "
+                 "its own component's attributes, so every projection holds "
+                 "the all-a part, and no row of r is all a-symbols (both "
+                 "checked).")),
       {minden_a});
   ki += "\n";
 }
 
-}  // namespace
+void Megorzes_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir) {
+  const Bemenet& be = m.be.bemenet;
+  switch (m.megorzes) {
+    case Magyarazat::kNemVizsgalt:
+      ki += ir.minta(
+          _("Dependency preservation: not tested: the input is too large."));
+      ki += "\n";
+      break;
+    case Magyarazat::kMegorzott:
+      ki += ir.minta(m.tobbertekes ? _("Dependency preservation: every "
+                                       "functional dependency is preserved.")
+                                   : _("Dependency preservation: every "
+                                       "dependency is preserved."));
+      ki += "\n";
+      break;
+    case Magyarazat::kNemMegorzott:
+      ki += ir.minta(_("Dependency preservation: not preserved:"));
+      ki += "\n";
+      for (uint32_t d : m.nem_megorzott) {
+        ki += "  " + ir.nev(be.Szoveg(be.fugges_sorok[d])) + "\n";
+      }
+      break;
+  }
+  if (m.tobbertekes) {
+    ki += ir.minta(_("Multivalued dependencies are not part of this test."));
+    ki += "\n";
+  }
+}
 
-std::string Lepes_mondat(const Magyarazat& m, const Lepes& l) {
+std::string Lepes_mondat(const Magyarazat& m, const Lepes& l, const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
   const std::string_view szoveg = be.fugges_sorok[l.fugges];
   const std::string fugges =
       szoveg.size() <= kLegfeljebbIdezett
-          ? be.Szoveg(szoveg)
-          : Kitolt(_("dependency {1}"), {Szam(l.fugges + 1)});
+          ? ir.nev(be.Szoveg(szoveg))
+          : Kitolt(ir.minta(_("dependency {1}")), {Szam(l.fugges + 1)});
   if (l.uj_sor_e) {
     const Fugges& f = m.fuggesek[l.fugges];
     std::vector<char> sajat(be.Attributumok.size(), 0);
@@ -150,17 +176,17 @@ std::string Lepes_mondat(const Magyarazat& m, const Lepes& l) {
       (sajat[p] ? elsobol : masikbol).push_back(p);
     }
     return Kitolt(
-        _("{1}: rows {2}, {3} agree on {4}; new row {5} ({6} from "
-          "row {2}; {7} from row {3})"),
-        {fugges, Szam(l.elso + 1), Szam(l.masik + 1), Nevek(f.bal, be),
-         Szam(l.sor + 1), Nevek(elsobol, be), Nevek(masikbol, be)});
+        ir.minta(_("{1}: rows {2}, {3} agree on {4}; new row {5} ({6} from "
+                   "row {2}; {7} from row {3})")),
+        {fugges, Szam(l.elso + 1), Szam(l.masik + 1), Nevek(f.bal, be, ir),
+         Szam(l.sor + 1), Nevek(elsobol, be, ir), Nevek(masikbol, be, ir)});
   }
-  return Kitolt(
-      _("{1}: rows {2}, {3} agree on {4}; {5}: {6} -> {7}"),
-      {fugges, Szam(std::min(l.elso, l.masik) + 1),
-       Szam(std::max(l.elso, l.masik) + 1), Nevek(m.fuggesek[l.fugges].bal, be),
-       be.Szoveg(be.Attributumok[l.oszlop]), Szimbolum(l.regi, l.oszlop),
-       Szimbolum(l.uj, l.oszlop)});
+  return Kitolt(ir.minta(_("{1}: rows {2}, {3} agree on {4}; {5}: {6} -> {7}")),
+                {fugges, Szam(std::min(l.elso, l.masik) + 1),
+                 Szam(std::max(l.elso, l.masik) + 1),
+                 Nevek(m.fuggesek[l.fugges].bal, be, ir),
+                 ir.nev(be.Szoveg(be.Attributumok[l.oszlop])),
+                 ir.szimbolum(l.regi, l.oszlop), ir.szimbolum(l.uj, l.oszlop)});
 }
 
 void Tippek_szovegesen(const Magyarazat& m, std::string& ki) {
@@ -242,31 +268,7 @@ void Szovegesen(const Magyarazat& m, std::string& ki) {
   ki += "\n";
   Lancolas(m, ki);
   ki += "\n";
-  Indoklas(m, ki);
-
+  Itelet(m, ki);
   ki += "\n";
-  switch (m.megorzes) {
-    case Magyarazat::kNemVizsgalt:
-      ki += _("Dependency preservation: not tested: the input is too large.");
-      ki += "\n";
-      break;
-    case Magyarazat::kMegorzott:
-      ki += m.tobbertekes ? _("Dependency preservation: every functional "
-                              "dependency is preserved.")
-                          : _("Dependency preservation: every dependency is "
-                              "preserved.");
-      ki += "\n";
-      break;
-    case Magyarazat::kNemMegorzott:
-      ki += _("Dependency preservation: not preserved:");
-      ki += "\n";
-      for (uint32_t d : m.nem_megorzott) {
-        ki += "  " + be.Szoveg(be.fugges_sorok[d]) + "\n";
-      }
-      break;
-  }
-  if (m.tobbertekes) {
-    ki += _("Multivalued dependencies are not part of this test.");
-    ki += "\n";
-  }
+  Megorzes_szovegesen(m, ki);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "explain/iras.h"
 #include "explain/magyarazat.h"
 
 // The report of felbontas-magyaraz, in UTF-8: the attributes and components,
@@ -14,7 +15,8 @@
 void Szovegesen(const Magyarazat& m, std::string& ki);
 
 // One step as a sentence: 'B->C: rows 1, 2 agree on B; C: b1_3 -> a__3'.
-std::string Lepes_mondat(const Magyarazat& m, const Lepes& l);
+std::string Lepes_mondat(const Magyarazat& m, const Lepes& l,
+                         const Iras& ir = kSzovegesIras);
 
 // The report of an implication question (Magyarazat::kerdes_e).
 void Kerdes_szovegesen(const Magyarazat& m, std::string& ki);
@@ -22,7 +24,8 @@ void Kerdes_szovegesen(const Magyarazat& m, std::string& ki);
 // The pieces both reports are made of.
 std::string Szam(uint64_t n);
 // Column names, comma-separated.
-std::string Nevek(const std::vector<uint32_t>& oszlopok, const Bemenet& be);
+std::string Nevek(const std::vector<uint32_t>& oszlopok, const Bemenet& be,
+                  const Iras& ir = kSzovegesIras);
 // A tableau as a grid of padded symbols under the attribute names.
 void Racs(const Tabla& t, const Bemenet& be, std::string& ki);
 // The input's slips, if any, under "Hints:".
@@ -32,6 +35,16 @@ void Attributumok(const Bemenet& be, std::string& ki);
 // The dependencies, the initial tableau, the steps and the final tableau.
 void Lancolas(const Magyarazat& m, std::string& ki);
 // Row `tiszta_sor` holds only a-symbols: where each came from.
-void Tiszta_sor_indoka(const Magyarazat& m, std::string& ki);
+void Tiszta_sor_indoka(const Magyarazat& m, std::string& ki,
+                       const Iras& ir = kSzovegesIras);
+// The verdict line and its reason: the all-a row or the counterexample.
+void Itelet(const Magyarazat& m, std::string& ki,
+            const Iras& ir = kSzovegesIras);
+// Whether the decomposition preserves the functional dependencies.
+void Megorzes_szovegesen(const Magyarazat& m, std::string& ki,
+                         const Iras& ir = kSzovegesIras);
+// An implication question's verdict line and its reason.
+void Kerdes_valasza(const Magyarazat& m, std::string& ki,
+                    const Iras& ir = kSzovegesIras);
 
 #endif  // FELBONTAS_EXPLAIN_SZOVEGES_H_

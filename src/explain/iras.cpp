@@ -1,0 +1,140 @@
+#include "explain/iras.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string Valtozatlan(std::string_view s) { return std::string(s); }
+
+// Decodes one character of valid UTF-8 at `i` and moves past it.
+uint32_t Kodpont(std::string_view s, size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i++]);
+  if (b < 0x80) return b;
+  const int tovabbi = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
+  uint32_t c = b & (0x3F >> tovabbi);
+  for (int k = 0; k < tovabbi && i < s.size(); ++k) {
+    c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+  }
+  return c;
+}
+
+// Characters past ASCII that T1 fonts and the utf8 input encoding set.
+bool Szedheto(uint32_t c) {
+  switch (c) {
+    case 0x126:
+    case 0x127:
+    case 0x138:
+    case 0x13F:
+    case 0x140:
+    case 0x149:
+    case 0x166:
+    case 0x167:
+    case 0x17F:
+      return false;
+    case 0x2013:
+    case 0x2014:
+    case 0x2018:
+    case 0x2019:
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+    case 0x2026:
+    case 0x2423:
+      return true;
+    default:
+      return c >= 0xA0 && c < 0x180;
+  }
+}
+
+void Karakter(std::string_view s, size_t eleje, size_t vege, uint32_t c,
+              std::string& ki) {
+  switch (c) {
+    case '\\':
+      ki += "\\textbackslash{}";
+      return;
+    case '{':
+    case '}':
+    case '$':
+    case '&':
+    case '#':
+    case '%':
+    case '_':
+      ki += '\\';
+      ki += static_cast<char>(c);
+      return;
+    case '^':
+      ki += "\\textasciicircum{}";
+      return;
+    case '~':
+      ki += "\\textasciitilde{}";
+      return;
+    case '\'':
+      ki += "\\textquotesingle{}";
+      return;
+    case '`':
+      ki += "\\textasciigrave{}";
+      return;
+    case '"':
+      ki += "\\textquotedbl{}";
+      return;
+    // These form ligatures in T1 fonts: -- << >> ,,
+    case '-':
+    case '<':
+    case '>':
+    case ',':
+      ki += static_cast<char>(c);
+      ki += "{}";
+      return;
+    case ' ':
+      ki += ' ';
+      return;
+    default:
+      break;
+  }
+  if ((c > 0x20 && c < 0x7F) || Szedheto(c)) {
+    ki.append(s.substr(eleje, vege - eleje));
+    return;
+  }
+  char kod[16];
+  std::snprintf(kod, sizeof kod, "U+%04X", static_cast<unsigned>(c));
+  ki += "\\texttt{";
+  ki += kod;
+  ki += "}";
+}
+
+std::string Latex_minta(std::string_view minta) {
+  std::string ki;
+  for (size_t i = 0; i < minta.size();) {
+    if (minta[i] == '{' && i + 2 < minta.size() && minta[i + 2] == '}' &&
+        minta[i + 1] >= '1' && minta[i + 1] <= '9') {
+      ki.append(minta.substr(i, 3));
+      i += 3;
+      continue;
+    }
+    const size_t eleje = i;
+    const uint32_t c = Kodpont(minta, i);
+    Karakter(minta, eleje, i, c, ki);
+  }
+  return ki;
+}
+
+std::string Latex_szimbolum(Kod kod, uint32_t oszlop) {
+  const std::string szam = std::to_string(oszlop + 1);
+  if (kod == kA) return "$a_{" + szam + "}$";
+  return "$b_{" + std::to_string(kod) + "," + szam + "}$";
+}
+
+}  // namespace
+
+std::string Latex_szoveg(std::string_view utf8) {
+  std::string ki;
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t eleje = i;
+    const uint32_t c = Kodpont(utf8, i);
+    Karakter(utf8, eleje, i, c, ki);
+  }
+  return ki;
+}
+
+const Iras kSzovegesIras = {Valtozatlan, Szimbolum, Valtozatlan};
+const Iras kLatexIras = {Latex_szoveg, Latex_szimbolum, Latex_minta};

@@ -1,0 +1,28 @@
+#ifndef FELBONTAS_EXPLAIN_IRAS_H_
+#define FELBONTAS_EXPLAIN_IRAS_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "tableau/tabla.h"
+
+// How a report writes the pieces of its sentences: the text report takes
+// them as they are, LaTeX escapes names and sets symbols as subscripts.
+struct Iras {
+  // A name or an input line, as UTF-8 text.
+  std::string (*nev)(std::string_view utf8);
+  std::string (*szimbolum)(Kod kod, uint32_t oszlop);
+  // A message template: its own text, with its {N} places kept.
+  std::string (*minta)(std::string_view minta);
+};
+
+extern const Iras kSzovegesIras;
+extern const Iras kLatexIras;
+
+// UTF-8 text as LaTeX text for pdflatex with T1 fonts: every special
+// character escaped, ligatures broken, and a character that a basic TeX
+// installation cannot set written as its code point, U+XXXX.
+std::string Latex_szoveg(std::string_view utf8);
+
+#endif  // FELBONTAS_EXPLAIN_IRAS_H_

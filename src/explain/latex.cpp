@@ -1,0 +1,165 @@
+#include "explain/latex.h"
+
+#include "explain/iras.h"
+#include "explain/szoveges.h"
+#include "kozos/uzenet.h"
+
+namespace {
+
+const char kEleje[] =
+    "\\documentclass[a4paper]{article}\n"
+    "\\usepackage[T1]{fontenc}\n"
+    "\\usepackage[utf8]{inputenc}\n"
+    "\\usepackage{graphicx}\n"
+    "\\usepackage[margin=2cm]{geometry}\n"
+    "\\setlength{\\parindent}{0pt}\n"
+    "\\setlength{\\parskip}{0.5ex}\n"
+    "% A tableau at its size, or scaled down to the page's width and height.\n"
+    "\\newsavebox{\\tabladoboz}\n"
+    "\\newcommand{\\tabla}[1]{\\par\\sbox{\\tabladoboz}{#1}%\n"
+    "  \\ifdim\\wd\\tabladoboz>\\linewidth\n"
+    "    "
+    "\\sbox{\\tabladoboz}{\\resizebox{\\linewidth}{!}{\\usebox{\\tabladoboz}}}"
+    "\\fi\n"
+    "  "
+    "\\ifdim\\dimexpr\\ht\\tabladoboz+\\dp\\tabladoboz\\relax>0."
+    "85\\textheight\n"
+    "    \\sbox{\\tabladoboz}{\\resizebox{!}{0.85\\textheight}"
+    "{\\usebox{\\tabladoboz}}}\\fi\n"
+    "  \\noindent\\usebox{\\tabladoboz}\\par}\n";
+
+void Cim(const char* cim, std::string& ki) {
+  ki += "\n\\subsection*{" + Latex_szoveg(cim) + "}\n";
+}
+
+// Lines of a rendering as paragraphs; the first in bold when `kiemel`.
+void Bekezdesek(const std::string& sorok, bool kiemel, std::string& ki) {
+  for (size_t eleje = 0; eleje < sorok.size();) {
+    size_t vege = sorok.find('\n', eleje);
+    if (vege == std::string::npos) vege = sorok.size();
+    std::string_view sor(sorok.data() + eleje, vege - eleje);
+    while (!sor.empty() && sor.front() == ' ') sor.remove_prefix(1);
+    ki += kiemel ? "\\textbf{" + std::string(sor) + "}" : std::string(sor);
+    ki += "\\par\n";
+    kiemel = false;
+    eleje = vege + 1;
+  }
+}
+
+void Tabla(const Tabla& t, const Bemenet& be, std::string& ki) {
+  ki += "\\tabla{\\begin{tabular}{r|" + std::string(t.oszlopok, 'l') + "}\n";
+  for (uint32_t p = 0; p < t.oszlopok; ++p) {
+    ki += " & \\textbf{" + Latex_szoveg(be.Szoveg(be.Attributumok[p])) + "}";
+  }
+  ki += " \\\\\n\\hline\n";
+  for (uint32_t r = 0; r < t.sorok; ++r) {
+    ki += Szam(r + 1);
+    for (uint32_t p = 0; p < t.oszlopok; ++p) {
+      ki += " & " + kLatexIras.szimbolum(t.Cella(r, p), p);
+    }
+    ki += " \\\\\n";
+  }
+  ki += "\\end{tabular}}\n";
+}
+
+// A numbered list, or "none".
+template <typename F>
+void Lista(size_t n, F elem, std::string& ki) {
+  if (n == 0) {
+    ki += Latex_szoveg(_("none")) + "\\par\n";
+    return;
+  }
+  ki += "\\begin{enumerate}\n";
+  for (size_t i = 0; i < n; ++i) ki += "\\item " + elem(i) + "\n";
+  ki += "\\end{enumerate}\n";
+}
+
+void Lancolas_latexben(const Magyarazat& m, std::string& ki) {
+  const Bemenet& be = m.be.bemenet;
+  Cim(_("Dependencies:"), ki);
+  Lista(
+      m.fuggesek.size(),
+      [&](size_t d) {
+        std::string s = Latex_szoveg(be.Szoveg(be.fugges_sorok[d]));
+        if (m.fuggesek[d].tobbertekes) {
+          s += " " + Latex_szoveg(_("(multivalued)"));
+        }
+        return s;
+      },
+      ki);
+  Cim(_("Initial tableau:"), ki);
+  if (m.racs) {
+    Tabla(m.kezdo, be, ki);
+  } else {
+    ki += Latex_szoveg(Kitolt(
+              _("The tableau has {1} rows and {2} columns, too many to draw."),
+              {Szam(m.vegso.sorok), Szam(m.vegso.oszlopok)})) +
+          "\\par\n";
+  }
+  Cim(_("Chase steps:"), ki);
+  if (m.racs) {
+    Lista(
+        m.lepesek.size(),
+        [&](size_t k) { return Lepes_mondat(m, m.lepesek[k], kLatexIras); },
+        ki);
+    Cim(_("Final tableau:"), ki);
+    Tabla(m.vegso, be, ki);
+  } else {
+    ki +=
+        Latex_szoveg(Kitolt(_("{1} in all"), {Szam(m.lepesszam)})) + "\\par\n";
+  }
+}
+
+}  // namespace
+
+void Latexben(const Magyarazat& m, std::string& ki) {
+  const Bemenet& be = m.be.bemenet;
+  ki += kEleje;
+  ki += "\\begin{document}\n\\section*{";
+  ki += m.kerdes_e
+            ? Latex_szoveg(Kitolt(_("Question: does {1} follow?"),
+                                  {be.Szoveg(m.kerdes.szoveg)}))
+            : Latex_szoveg(
+                  _("Lossless-join test of a decomposition, with the tableau "
+                    "(chase)"));
+  ki += "}\n";
+  if (!m.tippek.empty()) {
+    Cim(_("Hints:"), ki);
+    ki += "\\begin{itemize}\n";
+    for (const Tipp& t : m.tippek) {
+      ki += "\\item " +
+            Latex_szoveg(t.sor == 0 ? t.szoveg
+                                    : Kitolt(_("line {1}: {2}"),
+                                             {Szam(t.sor), t.szoveg})) +
+            "\n";
+    }
+    ki += "\\end{itemize}\n";
+  }
+  Cim(_("Attributes (columns):"), ki);
+  Lista(
+      be.Attributumok.size(),
+      [&](size_t p) { return Latex_szoveg(be.Szoveg(be.Attributumok[p])); },
+      ki);
+  if (!m.kerdes_e) {
+    Cim(_("Components (rows):"), ki);
+    Lista(
+        be.Felbontas.size(),
+        [&](size_t r) { return Latex_szoveg(be.Szoveg(m.be.sorok[r])); }, ki);
+  }
+  Lancolas_latexben(m, ki);
+  ki += "\n\\medskip\n";
+  std::string s;
+  if (m.kerdes_e) {
+    Kerdes_valasza(m, s, kLatexIras);
+  } else {
+    Itelet(m, s, kLatexIras);
+  }
+  Bekezdesek(s, true, ki);
+  if (!m.kerdes_e) {
+    s.clear();
+    Megorzes_szovegesen(m, s, kLatexIras);
+    ki += "\\medskip\n";
+    Bekezdesek(s, false, ki);
+  }
+  ki += "\\end{document}\n";
+}

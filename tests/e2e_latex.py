@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""felbontas-magyaraz --latex, compiled with pdflatex.
+
+usage: e2e_latex.py FELBONTAS_MAGYARAZ
+
+Needs pdflatex and pdftotext (texlive-latex-base, poppler-utils); without
+them it says so and exits 77, which CTest counts as skipped.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from e2e_seged import ENGLISH, check, finish, read, run, write
+
+MAGYARAZ = os.path.abspath(sys.argv[1])
+CASES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "cases")
+
+if not shutil.which("pdflatex") or not shutil.which("pdftotext"):
+    print("SKIP: pdflatex or pdftotext is missing (texlive-latex-base, "
+          "poppler-utils)")
+    sys.exit(77)
+
+# {input, extra arguments, what the PDF's text must hold}: every name comes
+# back as written, or as its code point where a basic TeX cannot set it.
+# pdftotext reads no letter past Latin-1 from the bitmap T1 fonts of a basic
+# installation; for those, "tex:" looks in the document's source instead.
+ROWS = [
+    (read(os.path.join(CASES, "magyaraz", "worked.in")), [],
+     ["Verdict: veszteségmentes (lossless)", "B->C: rows 1, 2 agree on B"]),
+    (read(os.path.join(CASES, "magyaraz", "lossy_textbook.in")), [],
+     ["Verdict: nem veszteségmentes (not lossless)", "Counterexample",
+      "not preserved"]),
+    (read(os.path.join(CASES, "magyaraz", "mvd_lossy.in")), [],
+     ["new row", "Multivalued dependencies are not part of this test."]),
+    (read(os.path.join(CASES, "magyaraz", "too_wide.in")), [],
+     ["too many to draw", "in all"]),
+    (b"A,B\nB,C\n\nA->B\nB->C\n", ["--implies", "A->C"],
+     ["Question: does A->C follow?", "Verdict: következik (follows)"]),
+    (b"A$,B_1&,C%~\n{x}^,\\y,#z\n\nA$->B_1&\n", [],
+     ["A$", "B_1&", "C%~", "{x}^", "\\y", "#z", "A$->B_1&"]),
+    (b"a--b,c''d,<<e>>,f``g\n\n", [], ["a--b", "c''d", "<<e>>"]),
+    ("Név,Ár\nŐr,Űr,ŁÓDŹ\n\nNév->Őr\n".encode(), [],
+     ["Név", "Ár", "tex:Őr", "tex:Űr", "tex:ŁÓDŹ"]),
+    ("N\xe9v,\xc1r\n\xd5r,\xc1r\n\n".encode("latin-1"), [], ["Név", "Ár"]),
+    ("☃,Ħ\n☃,B\n\n".encode(), [], ["U+2603", "U+0126"]),
+]
+
+with tempfile.TemporaryDirectory() as tmp:
+    for i, (data, args, want) in enumerate(ROWS):
+        label = "%r %s" % (data[:40], " ".join(args))
+        path = os.path.join(tmp, "%d.txt" % i)
+        write(path, data)
+        status, tex, err = run(MAGYARAZ, ["--latex"] + args + [path])
+        check(label + ": status", (status, err), (0, ""))
+        write(os.path.join(tmp, "%d.tex" % i), tex)
+        p = subprocess.run(["pdflatex", "-interaction=nonstopmode",
+                            "-halt-on-error", "%d.tex" % i], cwd=tmp,
+                           capture_output=True, text=True, errors="replace")
+        if p.returncode != 0:
+            check(label + ": pdflatex", p.stdout[-800:], "")
+            continue
+        text = subprocess.run(["pdftotext", "-layout", "%d.pdf" % i, "-"],
+                              cwd=tmp, capture_output=True).stdout.decode()
+        flat = " ".join(text.split())
+        source = tex.decode()
+        for w in want:
+            if w.startswith("tex:"):
+                check(label + ": source holds " + w, w[4:] in source, True)
+            else:
+                check(label + ": PDF holds " + w, w in flat, True)
+
+    status, _, err = run(MAGYARAZ, ["--latex", "--json",
+                                    os.path.join(CASES, "magyaraz",
+                                                 "worked.in")])
+    check("--latex --json", (status, err.splitlines()[0]),
+          (2, "felbontas-magyaraz: --json and --latex cannot be used "
+              "together"))
+
+finish()
