@@ -9,6 +9,7 @@
 #include <string>
 
 #include "explain/json_jelentes.h"
+#include "explain/latex.h"
 #include "explain/magyarazat.h"
 #include "explain/szoveges.h"
 #include "kozos/kimenet.h"
@@ -17,9 +18,10 @@
 namespace {
 
 // What the last run gave: the JSON document, the text report, the output
-// file as felbontas writes it, the message of a refusal, and the text report
-// in Hungarian (from the catalog embedded at /locale).
-std::string eredmenyek[5];
+// file as felbontas writes it, the message of a refusal, the LaTeX
+// document, and the JSON the page shows when it differs from the first
+// (that of a large tableau, without its long lists).
+std::string eredmenyek[6];
 
 }  // namespace
 
@@ -46,8 +48,11 @@ const unsigned char* __map_file(const char* nev, size_t* meret) {
 
 // Explains `hossz` bytes of input, or, when `cel_hossz` is not negative,
 // answers whether the dependency in the `cel_hossz` bytes at `cel` follows;
-// returns the exit status of felbontas-magyaraz (0, 1 or 3).
-int fb_futtat(const char* adat, int hossz, const char* cel, int cel_hossz) {
+// the report and the LaTeX document are in Hungarian when `magyar` is set
+// (from the catalog embedded at /locale). Returns the exit status of
+// felbontas-magyaraz (0, 1 or 3).
+int fb_futtat(const char* adat, int hossz, const char* cel, int cel_hossz,
+              int magyar) {
   for (std::string& e : eredmenyek) e.clear();
   Magyarazat m;
   m.be.tartalom.assign(adat, hossz);
@@ -57,12 +62,13 @@ int fb_futtat(const char* adat, int hossz, const char* cel, int cel_hossz) {
                                              eredmenyek[3]);
   if (allapot != 0) return allapot;
   Jsonban(m, eredmenyek[0]);
-  Szovegesen(m, eredmenyek[1]);
+  if (!m.racs) Jsonban(m, eredmenyek[5], true);
   static const bool kotve = bindtextdomain("felbontas", "/locale") != nullptr;
-  if (kotve && std::setlocale(LC_MESSAGES, "hu_HU.UTF-8") != nullptr) {
-    Szovegesen(m, eredmenyek[4]);
-    std::setlocale(LC_MESSAGES, "C");
-  }
+  const bool hu = magyar != 0 && kotve &&
+                  std::setlocale(LC_MESSAGES, "hu_HU.UTF-8") != nullptr;
+  Szovegesen(m, eredmenyek[1]);
+  Latexben(m, eredmenyek[4]);
+  if (hu) std::setlocale(LC_MESSAGES, "C");
   // The output file belongs to the lossless test alone.
   if (!m.kerdes_e) {
     Kimenet_reszei(m.be.sorok, Verdikt(m.vesztesegmentes),

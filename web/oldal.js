@@ -1,18 +1,33 @@
 'use strict';
 // The page: sends the input's bytes to the worker, and shows what comes
-// back: the verdict and its reason, the tableau step by step, the
-// counterexample and dependency preservation. It computes nothing of its
-// own: everything shown is in the JSON document of felbontas-magyaraz.
+// back: the verdict and its reason, the tableau step by step, the steps as
+// a list, the counterexample and dependency preservation. It computes
+// nothing of its own: everything shown is in the JSON document of
+// felbontas-magyaraz.
 (() => {
   const $ = (id) => document.getElementById(id);
-  const {t, kitolt, uzenet, szovegge, bajtokra} = Szoveg;
-  const {elem, nevek, lepesMondat, allapot, racsTabla} = Racs;
+  const {t, N_, kitolt, uzenet} = Szoveg;
+  const {elem, nevek, lepesMondat, allapot, racsTabla, balOszlopai} = Racs;
+  const {itelet, ellenpelda, megorzes} = Valasz;
   const KESLELTETES_MS = 300;
+  // A file larger than this is shown in part, read-only, and checked as it is.
+  const SZERKESZTHETO = 2 << 20;
+  const ELOZETES_SOROK = 2000;
+  // An input larger than this gets no link: addresses are kept shorter.
+  const MEGOSZTHATO = 256 << 10;
+  // A worker whose memory grew past this is replaced after its run.
+  const NAGY_MEMORIA = 64 << 20;
+  const PELDAK = {'worked.txt': N_('Worked example'),
+                  'lossy.txt': N_('Lossy example'),
+                  'library.txt': N_('Library example'),
+                  'mvd.txt': N_('Multivalued example')};
 
   // State: the bytes to check, the last result, the step shown.
   let bajtok = new Uint8Array(0);
-  let eredmeny = null;  // {doc, szoveg, kimenet} or {hiba}
+  let szerkesztett = false;  // the text was edited: its bytes are made anew
+  let eredmeny = null;  // {doc, letoltes} or {hiba}
   let lepes = 0;
+  let visszaLepes = null;  // the step to show again after a language switch
   let futasok = 0;
   let dolgozo = null;
   let fut = false;
@@ -20,6 +35,7 @@
   let dolgozoUrl = null;
   const letoltesUrl = {};
   let feladat = 'lossless';  // or 'implies': does the goal follow?
+  let felfedve = false;  // practice: the student asked for the answer
 
   // ---- Running -----------------------------------------------------------
 
@@ -33,45 +49,62 @@
     w.onmessage = (e) => {
       if (w !== dolgozo) return;
       fut = false;
+      if (e.data.memoria > NAGY_MEMORIA) {
+        w.terminate();  // gives its memory back
+        dolgozo = null;
+      }
       megkapta(e.data);
+    };
+    w.onerror = (e) => {
+      e.preventDefault();
+      if (w !== dolgozo) return;
+      fut = false;
+      w.terminate();
+      dolgozo = null;
+      ++futasok;
+      eredmeny = {hiba: kitolt(t('The check failed in the browser: {1}'),
+                               e.message || t('the worker stopped'))};
+      mutat();
+      kesz();
     };
     return w;
   }
 
   // A run still going is dropped: its worker is ended and a fresh one
-  // takes the new input.
+  // takes the new input. Until the answer comes, nothing of the old one
+  // is shown.
   function ellenoriz() {
     clearTimeout(idozito);
     idozito = null;
+    if (szerkesztett) {
+      const k = Kodolo.kodol($('input').value);
+      bajtok = k.bajtok;
+      $('encoding-note').hidden = !k.utf8;
+    }
     if (fut) {
       dolgozo.terminate();
       dolgozo = null;
     }
     if (!dolgozo) dolgozo = ujDolgozo();
     fut = true;
+    eredmeny = null;
+    torol();
+    $('status').hidden = false;
     $('result').dataset.state = 'busy';
-    const cel = feladat === 'implies' ? celBajtok($('goal').value) : null;
-    dolgozo.postMessage({bajtok, cel});
+    const cel = feladat === 'implies'
+        ? Kodolo.mintaSzerint($('goal').value, bajtok) : null;
+    dolgozo.postMessage({bajtok, cel, magyar: Szoveg.nyelv() === 'hu'});
   }
 
-  // The goal as bytes read the way the input is: ISO 8859-2 for an input
-  // that is not UTF-8, so that its names are the input's bytes.
-  function celBajtok(szoveg) {
-    if (szovegge(bajtok) === new TextDecoder('utf-8').decode(bajtok)) {
-      return new TextEncoder().encode(szoveg);
-    }
-    const latin2 = new TextDecoder('iso-8859-2');
-    const kod = new Map();
-    for (let b = 0; b < 256; ++b) kod.set(latin2.decode(new Uint8Array([b])), b);
-    return new Uint8Array(Array.from(szoveg, (c) => (kod.has(c) ? kod.get(c)
-                                                                : 0x3f)));
-  }
-
-  function feladatra(uj) {
+  function feladatotAllit(uj) {
     feladat = uj;
     $('task-lossless').setAttribute('aria-pressed', String(uj === 'lossless'));
     $('task-implies').setAttribute('aria-pressed', String(uj === 'implies'));
     $('cel-sor').hidden = uj !== 'implies';
+  }
+
+  function feladatra(uj) {
+    feladatotAllit(uj);
     ellenoriz();
   }
 
@@ -83,33 +116,83 @@
   function megkapta(v) {
     ++futasok;
     if (v.allapot === 0) {
+      const d = new TextDecoder();
+      const doc = JSON.parse(d.decode(v.oldal.length ? v.oldal : v.json));
+      const blob = (adat, tipus) => (adat.length ? new Blob([adat], {type: tipus})
+                                                 : null);
       eredmeny = {
-        doc: JSON.parse(new TextDecoder().decode(v.json)),
-        szoveg: v.szoveg,
-        szoveg_hu: v.szoveg_hu,
-        kimenet: v.kimenet,
+        doc,
+        letoltes: {
+          'download-output': blob(v.kimenet, 'application/octet-stream'),
+          'download-report': blob(v.szoveg, 'text/plain;charset=utf-8'),
+          'download-json': blob(v.json, 'application/json'),
+          'download-latex': blob(v.latex, 'application/x-tex'),
+        },
       };
-      const doc = eredmeny.doc;
-      lepes = doc.steps ? doc.steps.length : 0;
+      const n = doc.steps ? doc.steps.length : 0;
+      lepes = visszaLepes !== null ? Math.min(visszaLepes, n)
+              : $('practice').checked ? 0 : n;
+      if (visszaLepes === null) felfedve = false;
     } else {
-      eredmeny = {hiba: szovegge(v.hiba)};
+      eredmeny = {hiba: Kodolo.szovegge(v.hiba)};
     }
+    visszaLepes = null;
     mutat();
+    if (eredmeny.doc) cimbe();
+    kesz();
+  }
+
+  function kesz() {
+    $('status').hidden = true;
     $('result').dataset.run = String(futasok);
     $('result').dataset.state = eredmeny.hiba === undefined ? 'done' : 'error';
   }
 
+  // ---- Sharing -----------------------------------------------------------
+
+  // The checked exercise goes into the address, so that it is a link.
+  function cimbe() {
+    if (bajtok.length > MEGOSZTHATO) return;
+    const resz = Megosztas.resz({bajtok, feladat, cel: $('goal').value});
+    if (resz === location.hash) return;
+    try {
+      history.replaceState(null, '', resz);
+    } catch (e) {
+      location.replace(resz);  // where file: pages may not replace state
+    }
+  }
+
+  async function megoszt() {
+    const allapotSzoveg = $('share-status');
+    if (bajtok.length > MEGOSZTHATO) {
+      allapotSzoveg.textContent = t('The input is too large for a link.');
+      return;
+    }
+    cimbe();
+    const link = location.href;
+    let sikerult = false;
+    try {
+      await navigator.clipboard.writeText(link);
+      sikerult = true;
+    } catch (e) {
+      const ta = elem('textarea');
+      ta.value = link;
+      document.body.appendChild(ta);
+      ta.select();
+      try {
+        sikerult = document.execCommand('copy');
+      } catch (e2) { /* left to the address bar */ }
+      ta.remove();
+    }
+    allapotSzoveg.textContent = sikerult
+        ? t('The link is copied.')
+        : t('Copy the link from the address bar.');
+  }
+
   // ---- Showing -----------------------------------------------------------
 
-  function sorszamok(hibasSor) {
-    const n = $('input').value.split('\n').length;
-    const g = $('input-lines');
-    g.textContent = '';
-    for (let i = 1; i <= n; ++i) {
-      const s = elem('div', i === hibasSor ? 'hibas-sor' : '', String(i));
-      g.appendChild(s);
-    }
-    g.scrollTop = $('input').scrollTop;
+  function sorszamok() {
+    Sorszamok.rajzol($('input'), $('input-lines'), $('input-lines-belso'));
   }
 
   // A message of the library, line by line, in the page's language.
@@ -133,15 +216,30 @@
 
   function torol() {
     for (const id of ['verdict', 'reason', 'step-text', 'step-count',
-                      'counterexample', 'preservation']) {
+                      'counterexample', 'preservation', 'steps',
+                      'print-tables', 'announce', 'share-status']) {
       $(id).textContent = '';
     }
     $('verdict').className = 'verdikt';
     $('tableau').textContent = '';
-    for (const id of ['download-output', 'download-report', 'download-json']) {
+    $('steps-title').hidden = true;
+    $('answer-hidden').hidden = true;
+    $('show-answer').hidden = true;
+    $('answer').classList.remove('elrejtve');
+    $('counterexample').classList.remove('elrejtve');
+    for (const id of ['download-output', 'download-report', 'download-json',
+                      'download-latex']) {
       $(id).removeAttribute('href');
       $(id).setAttribute('aria-disabled', 'true');
     }
+    $('share').disabled = true;
+    $('step').setAttribute('aria-valuetext', '');
+    for (const id of ['step-first', 'step-prev', 'step-next', 'step-last',
+                      'step']) {
+      $(id).disabled = true;
+    }
+    Sorszamok.jelolt.lepes = 0;
+    sorszamok();
   }
 
   function mutat() {
@@ -154,130 +252,115 @@
       hiba.hidden = false;
       const m = /^(\d+):/.exec(eredmeny.hiba);
       $('input').setAttribute('aria-invalid', 'true');
-      sorszamok(m ? Number(m[1]) : 0);
-      lepteto(0);
+      Sorszamok.jelolt.hibas = m ? Number(m[1]) : 0;
+      if (m) Sorszamok.mutasd($('input'), Number(m[1]));
+      sorszamok();
       return;
     }
     hiba.hidden = true;
     hiba.textContent = '';
     $('input').removeAttribute('aria-invalid');
-    sorszamok(0);
+    Sorszamok.jelolt.hibas = 0;
     const doc = eredmeny.doc;
     tippek(doc);
     itelet(doc);
-    lepteto(doc.steps ? doc.steps.length : 0);
-    tabla();
+    lepesLista(doc);
+    nyomtatottTablak(doc);
     ellenpelda(doc);
     megorzes(doc);
     letoltesek();
+    $('share').disabled = false;
+    lep(lepes);
   }
 
-  // The answer to "does it follow?": the verdict word, its reason.
-  function valasz(doc) {
-    const v = $('verdict');
-    v.className = 'verdikt ' + (doc.follows ? 'jo' : 'rossz');
-    v.appendChild(elem('span', '', doc.follows ? 'következik'
-                                               : 'nem következik'));
-    v.appendChild(document.createTextNode(' '));
-    v.appendChild(elem('span', 'jelentes', doc.follows ? '(follows)'
-                                                       : '(does not follow)'));
-    const attr = doc.attributes;
-    const g = doc.goal;
-    let indok = '';
-    if (doc.trivial === 'right_within_left') {
-      indok = t('The goal is trivial: its right side lies within its left side.');
-    } else if (doc.trivial === 'covers_all') {
-      indok = t('The goal is trivial: its two sides hold every attribute.');
-    } else if (doc.follows && doc.agree_sources) {
-      const jobb = attr.filter((nev) => g.right.includes(nev));
-      indok = kitolt(t('Rows 1 and 2 agree on {1}'), nevek(jobb)) + jobb.map(
-          (nev, j) => (j ? '; ' : ': ') + (doc.agree_sources[j] === 0
-              ? kitolt(t('{1} from the start'), nev)
-              : kitolt(t('{1} from step {2}'), nev, doc.agree_sources[j])))
-          .join('') + '.';
-    } else if (doc.follows && doc.all_a_sources) {
-      indok = tisztaSor(doc, t('Row {1} holds only a-symbols: {2} from the start'));
-    } else if (doc.follows) {
-      indok = t('The chase reached the goal.');
-    } else {
-      const bal = attr.filter((nev) => g.left.includes(nev));
-      const ket = attr.filter((nev) => g.left.includes(nev) ||
-                                       g.right.includes(nev));
-      indok = g.kind === 'mvd'
-          ? kitolt(t('Counterexample: read as a relation r, the final tableau ' +
-                     'satisfies every dependency, yet not {1}: rows 1 and 2 ' +
-                     'agree on {2}, but r lacks the row that takes {3} from ' +
-                     'row 1 and the rest from row 2 (both checked).'),
-                   g.text, nevek(bal), nevek(ket))
-          : kitolt(t('Counterexample: read as a relation r, the final tableau ' +
-                     'satisfies every dependency, yet not {1}: rows 1 and 2 ' +
-                     'agree on {2} but not on {3} (both checked).'),
-                   g.text, nevek(bal),
-                   nevek(attr.filter((nev) => g.right.includes(nev))));
-    }
-    $('reason').textContent = indok;
+  // ---- Steps -------------------------------------------------------------
+
+  function lepesSzovege(doc, k) {
+    return k > 0 ? lepesMondat(doc, doc.steps[k - 1])
+                 : (doc.steps.length ? t('Initial tableau:')
+                                     : t('No chase step applies.'));
   }
 
-  // Where the all-a row's symbols came from: from the start (`eleve`) or
-  // from the step that added it, and from later steps.
-  function tisztaSor(doc, eleve) {
-    const attr = doc.attributes;
-    const hozzaado = doc.all_a_added;
-    const sajat = attr.filter((_, p) => doc.all_a_sources[p] === hozzaado);
-    const sajatNevek = sajat.length ? nevek(sajat) : t('none');
-    let indok = hozzaado === 0
-        ? kitolt(eleve, doc.all_a_row, sajatNevek)
-        : kitolt(t('Row {1} holds only a-symbols: {2} from step {3}, ' +
-                   'which added it'), doc.all_a_row, sajatNevek, hozzaado);
-    attr.forEach((nev, p) => {
-      const k = doc.all_a_sources[p];
-      if (k !== hozzaado) indok += kitolt(t('; {1} from step {2}'), nev, k);
+  // Every step's sentence; a click on one shows it.
+  function lepesLista(doc) {
+    const ol = $('steps');
+    if (!doc.steps || !doc.steps.length) return;
+    $('steps-title').hidden = false;
+    doc.steps.forEach((l, i) => {
+      const li = elem('li');
+      const b = elem('button', 'lepesgomb', lepesMondat(doc, l));
+      b.type = 'button';
+      b.dataset.lepes = String(i + 1);
+      li.appendChild(b);
+      ol.appendChild(li);
     });
-    return indok + '.';
   }
 
-  function itelet(doc) {
-    if (doc.goal) {
-      valasz(doc);
-      return;
-    }
-    const v = $('verdict');
-    v.className = 'verdikt ' + (doc.lossless ? 'jo' : 'rossz');
-    v.appendChild(elem('span', '', doc.verdict));
-    v.appendChild(document.createTextNode(' '));
-    v.appendChild(elem('span', 'jelentes',
-                       doc.lossless ? '(lossless)' : '(not lossless)'));
-    const attr = doc.attributes;
-    let indok;
-    if (doc.lossless && doc.all_a_sources) {
-      indok = tisztaSor(doc,
-                        t('Row {1} holds only a-symbols: {2} from its component'));
-    } else if (doc.lossless) {
-      indok = kitolt(t('Row {1} holds only a-symbols.'), doc.all_a_row);
-    } else {
-      indok = t('The final tableau satisfies every dependency, and no row ' +
-                'holds only a-symbols: read as a relation, it is a ' +
-                'counterexample.');
-    }
-    $('reason').textContent = indok;
+  // The answer is hidden while practising, until the last step or until
+  // the student asks for it.
+  function valaszLathato(doc) {
+    return !$('practice').checked || felfedve || !doc.steps ||
+           lepes === doc.steps.length;
   }
 
-  function lepteto(n) {
+  function gyakorlas(doc) {
+    const lathato = valaszLathato(doc);
+    $('answer').classList.toggle('elrejtve', !lathato);
+    $('counterexample').classList.toggle('elrejtve', !lathato);
+    $('answer-hidden').hidden = lathato;
+    $('show-answer').hidden = lathato;
+    return lathato;
+  }
+
+  // The step shown: the grid, its sentence, the slider, the list, the
+  // gutter, and what the live region says.
+  function lep(k) {
+    const doc = eredmeny && eredmeny.doc;
+    if (!doc) return;
+    const n = doc.steps ? doc.steps.length : 0;
+    lepes = Math.max(0, Math.min(n, k));
     const csuszka = $('step');
     csuszka.max = String(n);
     csuszka.value = String(lepes);
-    const nincs = !eredmeny || !eredmeny.doc || !eredmeny.doc.steps;
     for (const id of ['step-first', 'step-prev', 'step-next', 'step-last',
                       'step']) {
-      $(id).disabled = nincs || n === 0;
+      $(id).disabled = !doc.steps || n === 0;
     }
+    tabla(doc);
+    const lista = $('steps');
+    for (const b of lista.querySelectorAll('button')) {
+      if (Number(b.dataset.lepes) !== lepes) {
+        b.removeAttribute('aria-current');
+        continue;
+      }
+      b.setAttribute('aria-current', 'step');
+      // The list scrolls to it, the page does not.
+      const li = b.parentElement;
+      if (li.offsetTop < lista.scrollTop) {
+        lista.scrollTop = li.offsetTop;
+      } else if (li.offsetTop + li.offsetHeight >
+                 lista.scrollTop + lista.clientHeight) {
+        lista.scrollTop = li.offsetTop + li.offsetHeight - lista.clientHeight;
+      }
+    }
+    const lathato = gyakorlas(doc);
+    const mondat = $('step-text').textContent;
+    if (doc.steps) {
+      csuszka.setAttribute('aria-valuetext',
+                           kitolt(t('step {1} of {2}: {3}'), lepes, n, mondat));
+    }
+    const l = lepes > 0 && doc.steps ? doc.steps[lepes - 1] : null;
+    const sor = l && doc.dependencies[l.dependency - 1].line;
+    Sorszamok.jelolt.lepes = sor || 0;
+    if (sor) Sorszamok.mutasd($('input'), sor);
+    sorszamok();
+    $('announce').textContent =
+        (lathato ? $('verdict').textContent + '. ' : '') + mondat;
   }
 
-  function tabla() {
-    const doc = eredmeny && eredmeny.doc;
+  function tabla(doc) {
     const hely = $('tableau');
     hely.textContent = '';
-    if (!doc) return;
     const n = doc.step_count;
     $('step-count').textContent =
         doc.steps ? lepes + ' / ' + n : kitolt(t('{1} in all'), n);
@@ -290,105 +373,67 @@
     const {racs, valtozott, uj} = allapot(doc, lepes);
     const l = lepes > 0 ? doc.steps[lepes - 1] : null;
     const cimkek = doc.components &&
-                   doc.components.map((k, r) => (r + 1) + '  ' + nevek(k));
+                   doc.components.map((k, r) => (r + 1) + '\u00a0\u00a0' + nevek(k));
     const cap = elem('caption', 'rejtett',
                      lepes === 0 ? t('Initial tableau:')
                                  : kitolt(t('Tableau after step {1}'), lepes));
     hely.appendChild(cap);
-    hely.appendChild(
-        racsTabla(doc, racs, valtozott, l ? l.rows : [], cimkek, uj));
-    $('step-text').textContent =
-        l ? lepesMondat(doc, l)
-          : (doc.steps.length ? t('Initial tableau:') : t('No chase step applies.'));
+    hely.appendChild(racsTabla(doc, racs, valtozott, l ? l.rows : [], cimkek,
+                               uj, balOszlopai(doc, l)));
+    $('step-text').textContent = lepesSzovege(doc, lepes);
+    gorget($('tableau-box'),
+           [...hely.querySelectorAll('td[data-role="agree"]'),
+            ...hely.querySelectorAll('td[data-role="changed"]')]);
   }
 
-  function ellenpelda(doc) {
-    const hely = $('counterexample');
-    if (doc.goal) {
-      if (!doc.follows && doc.final) {
-        const r = elem('table');
-        r.appendChild(elem('caption', '', 'r'));
-        r.appendChild(racsTabla(doc, doc.final, new Set(), [], null, 0));
-        hely.appendChild(r);
-      }
-      return;
-    }
-    if (doc.lossless) return;
-    const minden = doc.attributes.slice(0, 30).map((_, p) => 'a__' + (p + 1));
-    if (doc.attributes.length > 30) minden.push('...');
-    hely.appendChild(elem('p', '', kitolt(
-        t('Counterexample: read as a relation r, the final tableau satisfies ' +
-          'every dependency, yet the natural join of r\'s projections onto ' +
-          'the components contains the all-a tuple ({1}), which r does not ' +
-          'contain. Each row holds a-symbols on its own component\'s ' +
-          'attributes, so every projection holds the all-a part, and no row ' +
-          'of r is all a-symbols (both checked).'),
-        minden.join(', '))));
-    if (!doc.counterexample_checked) return;
-    if (doc.final) {
-      const r = elem('table');
-      const cap = elem('caption', '', 'r');
-      r.appendChild(cap);
-      r.appendChild(racsTabla(doc, doc.final, new Set(), [], null, 0));
-      hely.appendChild(r);
+  // Scrolls the box, never the page, so that the cells are in view beside
+  // its sticky header and row labels; where not all fit, the last ones
+  // (the changed cells) win.
+  function gorget(doboz, cellak) {
+    if (!cellak.length) return;
+    const fej = doboz.querySelector('thead').offsetHeight;
+    const cimke = doboz.querySelector('tbody th').offsetWidth;
+    for (const c of cellak) {
+      const d = doboz.getBoundingClientRect();
+      const r = c.getBoundingClientRect();
+      const fent = r.top - d.top - fej;
+      const lent = r.bottom - d.top - doboz.clientHeight;
+      if (fent < 0) doboz.scrollTop += fent;
+      else if (lent > 0) doboz.scrollTop += Math.min(lent, fent);
+      const bal = r.left - d.left - cimke;
+      const jobb = r.right - d.left - doboz.clientWidth;
+      if (bal < 0) doboz.scrollLeft += bal;
+      else if (jobb > 0) doboz.scrollLeft += Math.min(jobb, bal);
     }
   }
 
-  function megorzes(doc) {
-    const hely = $('preservation');
-    if (doc.goal) return;
-    const m = doc.preservation;
-    const mvd = doc.dependencies.some((d) => d.kind === 'mvd');
-    if (m.preserved === null) {
-      hely.appendChild(elem('p', '',
-          t('Dependency preservation: not tested: the input is too large.')));
-    } else if (m.preserved) {
-      hely.appendChild(elem('p', '', mvd
-          ? t('Dependency preservation: every functional dependency is ' +
-              'preserved.')
-          : t('Dependency preservation: every dependency is preserved.')));
-    } else {
-      hely.appendChild(elem('p', '', t('Dependency preservation: not preserved:')));
-      const ul = elem('ul');
-      for (const d of m.lost) ul.appendChild(elem('li', '', d));
-      hely.appendChild(ul);
-    }
-    if (mvd) {
-      hely.appendChild(elem('p', '',
-          t('Multivalued dependencies are not part of this test.')));
+  // For print: the initial and the final tableau, whole.
+  function nyomtatottTablak(doc) {
+    const hely = $('print-tables');
+    if (!doc.initial) return;
+    hely.style.setProperty('--oszlopok', String(doc.columns + 1));
+    for (const [cim, racs] of [[t('Initial tableau:'), doc.initial],
+                               [t('Final tableau:'), doc.final]]) {
+      hely.appendChild(elem('h3', '', cim));
+      const tab = elem('table');
+      tab.appendChild(racsTabla(doc, racs, new Set(), [], null, 0));
+      hely.appendChild(tab);
     }
   }
 
   function letoltesek() {
-    const darabok = {
-      'download-output': [eredmeny.kimenet, 'application/octet-stream'],
-      'download-report': [
-        Szoveg.nyelv() === 'hu' && eredmeny.szoveg_hu.length ? eredmeny.szoveg_hu
-                                                    : eredmeny.szoveg,
-        'text/plain;charset=utf-8'],
-      'download-json': [new TextEncoder().encode(JSON.stringify(eredmeny.doc)),
-                        'application/json'],
-    };
-    for (const [id, [adat, tipus]] of Object.entries(darabok)) {
-      if (!adat.length) continue;  // no output file for an implication
+    for (const [id, blob] of Object.entries(eredmeny.letoltes)) {
+      if (!blob) continue;  // no output file for an implication
       if (letoltesUrl[id]) URL.revokeObjectURL(letoltesUrl[id]);
-      letoltesUrl[id] = URL.createObjectURL(new Blob([adat], {type: tipus}));
+      letoltesUrl[id] = URL.createObjectURL(blob);
       $(id).href = letoltesUrl[id];
       $(id).removeAttribute('aria-disabled');
     }
   }
 
-  function lep(k) {
-    const doc = eredmeny && eredmeny.doc;
-    if (!doc || !doc.steps) return;
-    lepes = Math.max(0, Math.min(doc.steps.length, k));
-    $('step').value = String(lepes);
-    tabla();
-  }
-
   // ---- Language ----------------------------------------------------------
 
-  function nyelvre(uj) {
+  function nyelvre(uj, indulaskor) {
     Szoveg.allit(uj);
     try {
       localStorage.setItem('felbontas.nyelv', uj);
@@ -403,9 +448,20 @@
       e.title = t(e.dataset.i18nTitle);
       e.setAttribute('aria-label', e.title);
     }
+    for (const e of document.querySelectorAll('[data-i18n-label]')) {
+      e.setAttribute('aria-label', t(e.dataset.i18nLabel));
+    }
     $('peldak').setAttribute('aria-label', t('Examples'));
     $('warnings').setAttribute('aria-label', t('Hints'));
-    mutat();
+    nagyFajlMegjegyzes();
+    if (indulaskor) return;
+    // The reports come in the new language from a new run; the step stays.
+    if (eredmeny && eredmeny.doc) {
+      visszaLepes = lepes;
+      ellenoriz();
+    } else {
+      mutat();
+    }
   }
 
   function kezdoNyelv() {
@@ -419,10 +475,37 @@
 
   // ---- Input -------------------------------------------------------------
 
+  // A file too large to edit is shown in part; its bytes are checked as
+  // they are.
+  function nagyFajlMegjegyzes() {
+    const hely = $('large-note');
+    const nagy = bajtok.length > SZERKESZTHETO && !szerkesztett;
+    hely.hidden = !nagy;
+    if (nagy) {
+      hely.textContent = kitolt(
+          t('This file has {1} bytes, too many to edit here: its first {2} ' +
+            'lines are shown, and the whole file is checked as it is.'),
+          bajtok.length, ELOZETES_SOROK);
+    }
+  }
+
   function betolt(uj) {
     bajtok = uj;
-    $('input').value = szovegge(uj);
-    sorszamok(0);
+    szerkesztett = false;
+    $('encoding-note').hidden = true;
+    const input = $('input');
+    if (uj.length > SZERKESZTHETO) {
+      const eleje = Kodolo.szovegge(uj.subarray(0, 256 << 10));
+      input.value = eleje.split('\n').slice(0, ELOZETES_SOROK).join('\n');
+      input.readOnly = true;
+      Sorszamok.allit(Sorszamok.szamol(input.value));
+    } else {
+      input.value = Kodolo.szovegge(uj);
+      input.readOnly = false;
+      Sorszamok.allit(Sorszamok.szamol(input.value));
+    }
+    nagyFajlMegjegyzes();
+    input.scrollTop = 0;
     ellenoriz();
   }
 
@@ -430,27 +513,50 @@
     if (fajl) betolt(new Uint8Array(await fajl.arrayBuffer()));
   }
 
+  // Arrow keys, Home and End step the chase while the step controls or
+  // the tableau have focus; the slider keeps its own keys, and in the
+  // tableau the up and down keys scroll it.
+  function lepoBillentyuk(hely, fel_le) {
+    hely.addEventListener('keydown', (e) => {
+      if (e.target.tagName === 'INPUT' || e.altKey || e.ctrlKey || e.metaKey) {
+        return;
+      }
+      const lepesek = {ArrowRight: lepes + 1, ArrowLeft: lepes - 1,
+                       Home: 0, End: Infinity};
+      if (fel_le) Object.assign(lepesek, {ArrowDown: lepes + 1,
+                                          ArrowUp: lepes - 1});
+      if (e.key in lepesek) {
+        e.preventDefault();
+        lep(lepesek[e.key]);
+      }
+    });
+  }
+
   function indul() {
     for (const nev of Object.keys(ADATOK.peldak)) {
-      const b = elem('button', '', nev.replace(/\.txt$/, ''));
+      const cim = PELDAK[nev] || nev.replace(/\.txt$/, '');
+      const b = elem('button', '', t(cim));
       b.type = 'button';
-      b.addEventListener('click', () => betolt(bajtokra(ADATOK.peldak[nev])));
+      b.dataset.i18n = cim;
+      b.dataset.pelda = nev;
+      b.addEventListener('click',
+                         () => betolt(Kodolo.base64Bajtok(ADATOK.peldak[nev])));
       $('peldak').appendChild(b);
     }
     const input = $('input');
     input.addEventListener('input', () => {
-      bajtok = new TextEncoder().encode(input.value);
-      sorszamok(0);
+      szerkesztett = true;
+      Sorszamok.allit(Sorszamok.szamol(input.value));
+      sorszamok();
       kesobb();
     });
-    input.addEventListener('scroll', () => {
-      $('input-lines').scrollTop = input.scrollTop;
+    input.addEventListener('scroll', sorszamok);
+    new ResizeObserver(sorszamok).observe(input);
+    $('check').addEventListener('click', ellenoriz);
+    $('file').addEventListener('change', async (e) => {
+      await fajlbol(e.target.files[0]);
+      e.target.value = '';  // so that the same file can be chosen again
     });
-    $('check').addEventListener('click', () => {
-      bajtok = new TextEncoder().encode(input.value);
-      ellenoriz();
-    });
-    $('file').addEventListener('change', (e) => fajlbol(e.target.files[0]));
     const szerk = $('szerkeszto');
     for (const esemeny of ['dragenter', 'dragover']) {
       document.addEventListener(esemeny, (e) => {
@@ -469,27 +575,39 @@
     $('step-next').addEventListener('click', () => lep(lepes + 1));
     $('step-last').addEventListener('click', () => lep(Infinity));
     $('step').addEventListener('input', (e) => lep(Number(e.target.value)));
-    document.addEventListener('keydown', (e) => {
-      const cel = e.target;
-      if (cel.tagName === 'TEXTAREA' || cel.tagName === 'INPUT' ||
-          e.altKey || e.ctrlKey || e.metaKey) {
-        return;
-      }
-      const lepesek = {ArrowRight: lepes + 1, ArrowDown: lepes + 1,
-                       ArrowLeft: lepes - 1, ArrowUp: lepes - 1,
-                       Home: 0, End: Infinity};
-      if (e.key in lepesek) {
-        e.preventDefault();
-        lep(lepesek[e.key]);
-      }
+    lepoBillentyuk(document.querySelector('.lepteto'), true);
+    lepoBillentyuk($('tableau-box'), false);
+    $('steps').addEventListener('click', (e) => {
+      const b = e.target.closest('button');
+      if (b) lep(Number(b.dataset.lepes));
+    });
+    $('practice').addEventListener('change', () => {
+      felfedve = false;
+      if (eredmeny && eredmeny.doc) lep(lepes);
+    });
+    $('show-answer').addEventListener('click', () => {
+      felfedve = true;
+      lep(lepes);
+    });
+    $('share').addEventListener('click', megoszt);
+    $('print').addEventListener('click', () => window.print());
+    window.addEventListener('beforeprint', () => {
+      $('print-input').textContent = $('input').value;
     });
     $('task-lossless').addEventListener('click', () => feladatra('lossless'));
     $('task-implies').addEventListener('click', () => feladatra('implies'));
     $('goal').addEventListener('input', kesobb);
     $('lang-hu').addEventListener('click', () => nyelvre('hu'));
     $('lang-en').addEventListener('click', () => nyelvre('en'));
-    nyelvre(kezdoNyelv());
-    betolt(bajtokra(ADATOK.peldak['worked.txt']));
+    nyelvre(kezdoNyelv(), true);
+    const link = Megosztas.olvas(location.hash);
+    if (link) {
+      feladatotAllit(link.feladat);
+      if (link.cel !== null) $('goal').value = link.cel;
+      betolt(link.bajtok);
+    } else {
+      betolt(Kodolo.base64Bajtok(ADATOK.peldak['worked.txt']));
+    }
   }
 
   indul();

@@ -79,7 +79,9 @@ def main():
                                                         ensure_ascii=True),
         "/*DOLGOZO*/": script(modul + "\n" + read("dolgozo.js")),
         "/*OLDAL*/": script("\n".join(read(n) for n in
-                                       ("szoveg.js", "racs.js", "oldal.js"))),
+                                       ("szoveg.js", "kodolo.js", "megosztas.js",
+                                        "sorszamok.js", "racs.js", "valasz.js",
+                                        "oldal.js"))),
     }
     for mark, text in parts.items():
         if mark not in page:

@@ -72,11 +72,25 @@ const Racs = (() => {
     return {racs, valtozott: new Set(valtozott), uj};
   }
 
-  // Rows past the initial ones are added rows, labelled with a '+'.
-  function racsTabla(doc, racs, valtozott, egyezok, cimkek, uj) {
+  // The columns of the dependency's left side, as a set of indexes.
+  function balOszlopai(doc, l) {
+    if (!l) return new Set();
+    const d = doc.dependencies[l.dependency - 1];
+    return new Set(doc.attributes.flatMap((nev, p) => (d.left.includes(nev)
+                                                           ? [p] : [])));
+  }
+
+  // Rows past the initial ones are added rows, labelled with a '+'. The
+  // cells the step changed and the left-hand cells of the two agreeing
+  // rows carry data-role "changed" and "agree", and say so to a screen
+  // reader.
+  function racsTabla(doc, racs, valtozott, egyezok, cimkek, uj, bal) {
     const tabla = document.createDocumentFragment();
     const fej = elem('tr');
-    fej.appendChild(elem('th', '', ''));
+    const sarok = elem('th');
+    sarok.scope = 'col';
+    sarok.appendChild(elem('span', 'rejtett', t('Row')));
+    fej.appendChild(sarok);
     for (const nev of doc.attributes) {
       const th = elem('th', '', nev);
       th.scope = 'col';
@@ -86,9 +100,14 @@ const Racs = (() => {
     thead.appendChild(fej);
     tabla.appendChild(thead);
     const tbody = elem('tbody');
+    const jelzo = (td, szerep, szo) => {
+      td.dataset.role = szerep;
+      td.appendChild(elem('span', 'rejtett', ' (' + szo + ')'));
+    };
     racs.forEach((sor, r) => {
       const tr = elem('tr');
-      if (egyezok.includes(r + 1)) tr.classList.add('egyezo');
+      const egyezo = egyezok.includes(r + 1);
+      if (egyezo) tr.classList.add('egyezo');
       if (sor.every((s) => s[0] === 'a')) tr.classList.add('tiszta');
       if (uj === r + 1) tr.classList.add('uj');
       const cimke = cimkek && r < cimkek.length ? cimkek[r]
@@ -98,7 +117,11 @@ const Racs = (() => {
       tr.appendChild(th);
       sor.forEach((s, p) => {
         const td = elem('td', s[0] === 'a' ? 'a' : 'b', s);
-        if (valtozott.has(r * doc.columns + p)) td.classList.add('valtozott');
+        if (valtozott.has(r * doc.columns + p)) {
+          jelzo(td, 'changed', t('changed'));
+        } else if (egyezo && bal && bal.has(p)) {
+          jelzo(td, 'agree', t('agrees'));
+        }
         tr.appendChild(td);
       });
       tbody.appendChild(tr);
@@ -107,5 +130,5 @@ const Racs = (() => {
     return tabla;
   }
 
-  return {elem, nevek, lepesMondat, allapot, racsTabla};
+  return {elem, nevek, lepesMondat, allapot, racsTabla, balOszlopai};
 })();

@@ -1,10 +1,12 @@
 'use strict';
 // The page's words: the Hungarian of po/hu.po or the English of the
-// messages, and the input bytes as text.
+// messages.
 const Szoveg = (() => {
   let nyelv = 'en';
 
   const t = (s) => (nyelv === 'hu' && ADATOK.hu[s]) || s;
+  // Marks a text for translation where it is defined; t translates it.
+  const N_ = (s) => s;
 
   const kitolt = (minta, ...ertekek) =>
     minta.replace(/\{([1-9])\}/g,
@@ -37,22 +39,6 @@ const Szoveg = (() => {
     return angol;
   }
 
-  // Input bytes as text: UTF-8 if they are valid UTF-8, else ISO 8859-2.
-  function szovegge(bajtok) {
-    try {
-      return new TextDecoder('utf-8', {fatal: true}).decode(bajtok);
-    } catch (e) {
-      return new TextDecoder('iso-8859-2').decode(bajtok);
-    }
-  }
-
-  function bajtokra(base64) {
-    const s = atob(base64);
-    const b = new Uint8Array(s.length);
-    for (let i = 0; i < s.length; ++i) b[i] = s.charCodeAt(i);
-    return b;
-  }
-
-  return {t, kitolt, uzenet, szovegge, bajtokra, nyelv: () => nyelv,
+  return {t, N_, kitolt, uzenet, nyelv: () => nyelv,
           allit: (uj) => { nyelv = uj; }};
 })();

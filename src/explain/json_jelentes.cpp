@@ -53,12 +53,13 @@ json Lepesek(const Magyarazat& m) {
 
 // What both documents hold: the attributes, the dependencies, the
 // tableaux and the steps.
-json Lancolas(const Magyarazat& m) {
+json Lancolas(const Magyarazat& m, bool kivonat) {
   const Bemenet& be = m.be.bemenet;
   json j;
   j["attributes"] = Nevek(be.Attributumok, be);
+  j["multivalued"] = m.tobbertekes;
   j["dependencies"] = json::array();
-  for (size_t d = 0; d < be.fugges_sorok.size(); ++d) {
+  for (size_t d = 0; d < be.fugges_sorok.size() && !kivonat; ++d) {
     j["dependencies"].push_back(
         {{"kind", be.Fuggesek.Tobbertekes[d] ? "mvd" : "fd"},
          {"line", be.fugges_sorszamok[d]},
@@ -114,14 +115,16 @@ void Kerdes_jsonban(const Magyarazat& m, json& j) {
 
 }  // namespace
 
-void Jsonban(const Magyarazat& m, std::string& ki) {
+void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
   const Bemenet& be = m.be.bemenet;
-  json j = Lancolas(m);
+  kivonat = kivonat && !m.racs;
+  json j = Lancolas(m, kivonat);
   if (m.kerdes_e) {
     Kerdes_jsonban(m, j);
   } else {
     j["components"] = json::array();
-    for (const Nevlista& k : be.Felbontas) {
+    for (const Nevlista& k :
+         kivonat ? std::vector<Nevlista>{} : be.Felbontas) {
       j["components"].push_back(Nevek(k, be));
     }
     j["lossless"] = m.vesztesegmentes;

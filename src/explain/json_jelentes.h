@@ -8,6 +8,9 @@
 // The explanation as one JSON document, in English in every locale; the
 // keys are listed in felbontas-magyaraz(1). Names and lines are UTF-8 as
 // Bemenet::Szoveg reads them.
-void Jsonban(const Magyarazat& m, std::string& ki);
+// With `kivonat`, a tableau too large for grids leaves out the lists of
+// components and dependencies, which only the grids and steps need: what
+// the page shows of a large input.
+void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat = false);
 
 #endif  // FELBONTAS_EXPLAIN_JSON_JELENTES_H_

@@ -14,48 +14,9 @@ const puppeteer = require('puppeteer-core');
 const OLDAL = path.resolve(process.argv[2]);
 const KEP = process.argv[3] ? path.resolve(process.argv[3]) : null;
 const ESETEK = path.join(__dirname, '..', 'cases');
-const hibak = [];
-
-function egyezik(cimke, kapott, vart) {
-  const a = JSON.stringify(kapott);
-  const b = JSON.stringify(vart);
-  if (a !== b) hibak.push(`${cimke}:\n  got  ${a.slice(0, 300)}\n  want ${b.slice(0, 300)}`);
-}
-
-function szovegge(bajtok) {
-  try {
-    return new TextDecoder('utf-8', {fatal: true}).decode(bajtok);
-  } catch (e) {
-    return new TextDecoder('iso-8859-2').decode(bajtok);
-  }
-}
-
-async function futas(page) {
-  return Number(await page.$eval('#result', (e) => e.dataset.run));
-}
-
-// Waits until the count of finished runs passes `elotte`.
-async function varj(page, elotte) {
-  await page.waitForFunction(
-      (n) => Number(document.getElementById('result').dataset.run) > n &&
-             document.getElementById('result').dataset.state !== 'busy',
-      {timeout: 30000}, elotte);
-}
-
-async function fajlt_valaszt(page, fajl) {
-  const elotte = await futas(page);
-  const input = await page.$('#file');
-  await input.uploadFile(fajl);
-  await varj(page, elotte);
-}
-
-async function letoltes(page, id) {
-  return page.$eval('#' + id, async (a) => {
-    const b = new Uint8Array(await (await fetch(a.href)).arrayBuffer());
-    return Array.from(b);
-  });
-}
-
+const {hibak, egyezik, szovegge, futas, varj, fajlt_valaszt, letoltes,
+       begepel, nyelvre} = require('./seged');
+const Tanterem = require('./tanterem');
 // The grid of a report section ("Final tableau:"), as rows of symbols.
 function jelentes_racs(jelentes, cim) {
   const sorok = jelentes.split('\n');
@@ -68,10 +29,12 @@ function jelentes_racs(jelentes, cim) {
   return racs;
 }
 
+// The symbols of the grid shown, without the words for screen readers.
 async function oldal_racs(page) {
   return page.$$eval('#tableau tbody tr',
                      (trs) => trs.map((tr) => Array.from(
-                         tr.querySelectorAll('td'), (td) => td.textContent)));
+                         tr.querySelectorAll('td'),
+                         (td) => td.firstChild.textContent)));
 }
 
 async function fixtures(page) {
@@ -177,12 +140,12 @@ async function implication(page) {
     egyezik(cimke + ' no output file', await page.$eval(
         '#download-output', (e) => e.getAttribute('aria-disabled')), 'true');
   }
-  await page.click('#lang-hu');
+  await nyelvre(page, 'hu');
   egyezik('task kept in Hungarian', await page.$eval(
       '#task-implies', (e) => e.getAttribute('aria-pressed')), 'true');
   egyezik('verdict word in Hungarian', await page.$eval(
       '#verdict span', (e) => e.textContent), 'következik');
-  await page.click('#lang-en');
+  await nyelvre(page, 'en');
   await fajlt_valaszt(page, path.join(mappa, 'fd_follows.in'));
   egyezik('task and goal kept for a new file', await page.$eval(
       '#goal', (e) => [e.value, document.getElementById('task-implies')
@@ -226,13 +189,6 @@ async function hints(page) {
   await page.click('#lang-en');
 }
 
-async function begepel(page, szoveg) {
-  await page.$eval('#input', (e, s) => {
-    e.value = s;
-    e.dispatchEvent(new Event('input', {bubbles: true}));
-  }, szoveg);
-}
-
 async function keyboard(page) {
   await fajlt_valaszt(page, path.join(ESETEK, 'magyaraz', 'not_preserving.in'));
   await page.click('#step-first');
@@ -243,11 +199,15 @@ async function keyboard(page) {
     await page.keyboard.press(gomb);
     egyezik('key ' + gomb, await lepes(), vart);
   }
-  egyezik('changed cell marked', await page.$$eval('#tableau td.valtozott',
-                                                   (t) => t.length), 0);
+  egyezik('changed cell marked', await page.$$eval(
+      '#tableau td[data-role="changed"]', (t) => t.length), 0);
   await page.keyboard.press('ArrowRight');
   egyezik('step 1 marks its cells', await page.$$eval(
-      '#tableau td.valtozott', (t) => t.map((e) => e.textContent)), ['a__2']);
+      '#tableau td[data-role="changed"]', (t) => t.map((e) => e.textContent)),
+      ['a__2 (changed)']);
+  egyezik('step 1 marks the agreeing cells', await page.$$eval(
+      '#tableau td[data-role="agree"]', (t) => t.map((e) => e.textContent)),
+      ['a__1 (agrees)', 'a__1 (agrees)']);
   egyezik('step 1 marks its rows', await page.$$eval(
       '#tableau tr.egyezo', (t) => t.length), 2);
 }
@@ -273,7 +233,7 @@ async function cancelling(page) {
 }
 
 async function language(page) {
-  await page.click('#lang-hu');
+  await nyelvre(page, 'hu');
   egyezik('check button in Hungarian',
           await page.$eval('#check', (e) => e.textContent), 'Ellenőrzés');
   const jelentes = Buffer.from(await letoltes(page, 'download-report')).toString();
@@ -338,6 +298,22 @@ async function language(page) {
     await language(page);
     await hints(page);
     await implication(page);
+    const kepek = KEP ? path.dirname(KEP) : null;
+    await Tanterem.layout(page, kepek);
+    await Tanterem.scrolling(page);
+    await Tanterem.busy(page);
+    await Tanterem.workerError(browser, OLDAL);
+    await Tanterem.encoding(page);
+    await Tanterem.keys(page);
+    await Tanterem.hungarian(page);
+    await Tanterem.share(browser, page, OLDAL);
+    await Tanterem.stepList(page);
+    await Tanterem.print(page, process.env.FIREFOX ? null : kepek,
+                         !process.env.FIREFOX);
+    await Tanterem.latex(page, process.env.FELBONTAS_MAGYARAZ);
+    await Tanterem.practice(page);
+    await page.setViewport({width: 1280, height: 800});
+    await Tanterem.accessibility(page);
   } finally {
     await browser.close();
   }

@@ -1,0 +1,64 @@
+'use strict';
+// What the browser tests share: comparing, waiting for a run, choosing a
+// file, typing, and reading a download.
+const hibak = [];
+
+
+function egyezik(cimke, kapott, vart) {
+  const a = JSON.stringify(kapott);
+  const b = JSON.stringify(vart);
+  if (a !== b) hibak.push(`${cimke}:\n  got  ${a.slice(0, 300)}\n  want ${b.slice(0, 300)}`);
+}
+
+function szovegge(bajtok) {
+  try {
+    return new TextDecoder('utf-8', {fatal: true}).decode(bajtok);
+  } catch (e) {
+    return new TextDecoder('iso-8859-2').decode(bajtok);
+  }
+}
+
+async function futas(page) {
+  return Number(await page.$eval('#result', (e) => e.dataset.run));
+}
+
+// Waits until the count of finished runs passes `elotte`.
+async function varj(page, elotte) {
+  await page.waitForFunction(
+      (n) => Number(document.getElementById('result').dataset.run) > n &&
+             document.getElementById('result').dataset.state !== 'busy',
+      {timeout: 30000}, elotte);
+}
+
+async function fajlt_valaszt(page, fajl) {
+  const elotte = await futas(page);
+  const input = await page.$('#file');
+  await input.uploadFile(fajl);
+  await varj(page, elotte);
+}
+
+async function letoltes(page, id) {
+  return page.$eval('#' + id, async (a) => {
+    const b = new Uint8Array(await (await fetch(a.href)).arrayBuffer());
+    return Array.from(b);
+  });
+}
+
+async function begepel(page, szoveg) {
+  await page.$eval('#input', (e, s) => {
+    e.value = s;
+    e.dispatchEvent(new Event('input', {bubbles: true}));
+  }, szoveg);
+}
+
+// Switches the language; a shown result comes again from a new run, with
+// the reports in that language.
+async function nyelvre(page, nyelv) {
+  const elotte = await futas(page);
+  const volt = await page.$eval('#result', (e) => e.dataset.state);
+  await page.click('#lang-' + nyelv);
+  if (volt === 'done') await varj(page, elotte);
+}
+
+module.exports = {nyelvre, hibak, egyezik, szovegge, futas, varj, fajlt_valaszt, letoltes,
+                  begepel};

@@ -1,0 +1,75 @@
+'use strict';
+// Text as the bytes the library reads: ISO 8859-2 where every character has
+// a byte there (as felbontas's own files are), else UTF-8; and the way back.
+const Kodolo = (() => {
+  let latin2 = null;  // character -> byte
+
+  function tabla() {
+    if (!latin2) {
+      const d = new TextDecoder('iso-8859-2');
+      latin2 = new Map();
+      for (let b = 0; b < 256; ++b) latin2.set(d.decode(new Uint8Array([b])), b);
+    }
+    return latin2;
+  }
+
+  // The text in ISO 8859-2, or null if a character has no byte there.
+  function latin2Bajtok(szoveg) {
+    const t = tabla();
+    const ki = new Uint8Array(szoveg.length);
+    for (let i = 0; i < szoveg.length; ++i) {
+      const b = t.get(szoveg[i]);
+      if (b === undefined) return null;
+      ki[i] = b;
+    }
+    return ki;
+  }
+
+  // {bajtok, utf8}: utf8 is set when the text needed UTF-8.
+  function kodol(szoveg) {
+    const l = latin2Bajtok(szoveg);
+    return l ? {bajtok: l, utf8: false}
+             : {bajtok: new TextEncoder().encode(szoveg), utf8: true};
+  }
+
+  function utf8e(bajtok) {
+    try {
+      new TextDecoder('utf-8', {fatal: true}).decode(bajtok);
+      return true;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  // Input bytes as text: UTF-8 if they are valid UTF-8, else ISO 8859-2.
+  function szovegge(bajtok) {
+    return new TextDecoder(utf8e(bajtok) ? 'utf-8' : 'iso-8859-2')
+        .decode(bajtok);
+  }
+
+  // Text encoded the way `minta` reads, so that its names match the
+  // input's: UTF-8 for a UTF-8 input, else ISO 8859-2 ('?' where a
+  // character has no byte there).
+  function mintaSzerint(szoveg, minta) {
+    if (utf8e(minta)) return new TextEncoder().encode(szoveg);
+    const t = tabla();
+    return Uint8Array.from(szoveg, (c) => (t.has(c) ? t.get(c) : 0x3f));
+  }
+
+  // Base64 (standard or URL-safe, padded or not) to bytes, and bytes to
+  // the URL-safe form without padding.
+  function base64Bajtok(b64) {
+    const s = atob(b64.replace(/-/g, '+').replace(/_/g, '/'));
+    return Uint8Array.from(s, (c) => c.charCodeAt(0));
+  }
+
+  function base64url(bajtok) {
+    let s = '';
+    for (let i = 0; i < bajtok.length; i += 0x8000) {
+      s += String.fromCharCode.apply(null, bajtok.subarray(i, i + 0x8000));
+    }
+    return btoa(s).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+  }
+
+  return {kodol, szovegge, utf8e, mintaSzerint, base64Bajtok, base64url};
+})();
