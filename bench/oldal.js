@@ -1,17 +1,25 @@
 #!/usr/bin/env node
 // Times the page in headless Chromium, opened from file://: how long after
-// loading it shows the worked example's verdict, and how long a reverse
-// chain of 2000 takes from choosing the file to its verdict.
+// loading it shows the worked example's verdict, how long a reverse chain
+// of 2000 takes from choosing the file to its verdict, and, for inputs of
+// 1 MB and 20 MB, the time to the verdict against felbontas-magyaraz --json
+// on the same file and how far the tab's memory grew from choosing the
+// file until the downloads were ready (the renderer process, where the
+// page's worker runs too), against the file's size.
 //
-// usage: node bench/oldal.js [PAGE] [--runs N]
+// usage: node bench/oldal.js [PAGE] [--runs N] [--magyaraz PATH]
 'use strict';
+const {execFileSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
 const args = process.argv.slice(2);
-const runs = args.includes('--runs') ? Number(args[args.indexOf('--runs') + 1]) : 5;
+const option = (name, fallback) =>
+  args.includes(name) ? args[args.indexOf(name) + 1] : fallback;
+const runs = Number(option('--runs', 5));
+const magyaraz = path.resolve(option('--magyaraz', 'build/felbontas-magyaraz'));
 const page_path = path.resolve(args.find((a) => a.endsWith('.html')) ||
                                'build-web/web/index.html');
 
@@ -20,40 +28,149 @@ function median(xs) {
   return s[Math.floor(s.length / 2)];
 }
 
+// Components of three of forty attributes, then dependencies: `size` bytes,
+// one tableau row per 12 bytes.
+function many_rows(size) {
+  let x = 7;
+  const r = (n) => { x = (x * 1103515245 + 12345) % 2147483648; return (x >>> 16) % n; };
+  const names = Array.from({length: 40}, (_, i) => 'A' + i);
+  const lines = [];
+  let n = 0;
+  while (n < size * 0.9) {
+    const s = `${names[r(40)]},${names[r(40)]},${names[r(40)]}`;
+    lines.push(s);
+    n += s.length + 1;
+  }
+  lines.push('');
+  while (n < size) {
+    const s = `${names[r(40)]},${names[r(40)]}->${names[r(40)]}`;
+    lines.push(s);
+    n += s.length + 1;
+  }
+  return lines.join('\n') + '\n';
+}
+
+// A thousand components over a hundred attributes whose names are 1000
+// bytes long: `size` bytes with a small tableau.
+function long_names(size) {
+  const names = Array.from({length: 100},
+                           (_, i) => 'N' + i + '_' + 'x'.repeat(1000));
+  const lines = [];
+  let n = 0;
+  for (let k = 0; n < size - 3000; ++k) {
+    const s = [0, 1, 2].map((j) => names[(k * 7 + j * 31) % 100]).join(',');
+    lines.push(s);
+    n += s.length + 1;
+  }
+  return lines.join('\n') + '\n\n' + names[0] + '->' + names[1] + '\n';
+}
+
+// The largest resident size of the renderer processes, in bytes.
+function renderer_rss() {
+  let max = 0;
+  for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      const cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      if (!cmd.includes('--type=renderer')) continue;
+      const m = /VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'));
+      if (m) max = Math.max(max, Number(m[1]) * 1024);
+    } catch (e) { /* the process ended */ }
+  }
+  return max;
+}
+
+async function open(browser) {
+  const page = await browser.newPage();
+  const t0 = Date.now();
+  await page.goto('file://' + page_path);
+  await page.waitForFunction(
+      () => document.getElementById('result').dataset.state === 'done');
+  return [page, Date.now() - t0];
+}
+
+// Chooses the file; the time to its verdict and the tab's peak memory.
+async function choose(page, file) {
+  const before = Number(await page.$eval('#result', (e) => e.dataset.run));
+  const start = renderer_rss();
+  let peak = start;
+  const timer = setInterval(() => { peak = Math.max(peak, renderer_rss()); }, 50);
+  const t0 = Date.now();
+  await (await page.$('#file')).uploadFile(file);
+  await page.waitForFunction(
+      (b) => Number(document.getElementById('result').dataset.run) > b &&
+             document.getElementById('result').dataset.state !== 'busy',
+      {timeout: 600000, polling: 20}, before);
+  const ms = Date.now() - t0;
+  const at_verdict = Math.max(peak, renderer_rss()) - start;
+  await page.waitForFunction(() => {
+    const r = document.getElementById('result');
+    return r.dataset.downloads === r.dataset.run || r.dataset.state === 'error';
+  }, {timeout: 600000});
+  clearInterval(timer);
+  const state = await page.$eval('#result', (e) => e.dataset.state);
+  return {ms, at_verdict, growth: Math.max(peak, renderer_rss()) - start, state};
+}
+
+function cli_ms(file) {
+  const t0 = process.hrtime.bigint();
+  execFileSync(magyaraz, ['--json', file], {stdio: ['ignore', 'ignore', 'inherit'],
+                                            maxBuffer: 1 << 30});
+  return Number(process.hrtime.bigint() - t0) / 1e6;
+}
+
 (async () => {
+  const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'felbontas-bench-'));
+  const write = (name, text) => {
+    const p = path.join(tmp, name);
+    fs.writeFileSync(p, text);
+    return p;
+  };
   const n = 2000;
   let chain = '';
   for (let i = 0; i < n; ++i) chain += `X${i},X${i + 1}\n`;
   chain += '\n';
   for (let i = n - 1; i >= 0; --i) chain += `X${i}->X${i + 1}\n`;
-  const chain_file = path.join(os.tmpdir(), 'felbontas-chain-2000.txt');
-  fs.writeFileSync(chain_file, chain);
+  const chain_file = write('chain-2000.txt', chain);
+  const big = [
+    ['1 MB, 87,000 rows', write('rows-1mb.txt', many_rows(1 << 20))],
+    ['20 MB, long names', write('names-20mb.txt', long_names(20 << 20))],
+    ['20 MB, 1.7 million rows', write('rows-20mb.txt', many_rows(20 << 20))],
+  ];
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
            '--disable-component-update', '--no-first-run'],
   });
-  const first = [], big = [];
+  const first = [], chain_ms = [];
   for (let k = 0; k < runs; ++k) {
-    const page = await browser.newPage();
-    const t0 = Date.now();
-    await page.goto('file://' + page_path);
-    await page.waitForFunction(
-        () => document.getElementById('result').dataset.state === 'done');
-    first.push(Date.now() - t0);
-    const before = Number(await page.$eval('#result', (e) => e.dataset.run));
-    const t1 = Date.now();
-    await (await page.$('#file')).uploadFile(chain_file);
-    await page.waitForFunction(
-        (b) => Number(document.getElementById('result').dataset.run) > b,
-        {timeout: 60000}, before);
-    big.push(Date.now() - t1);
+    const [page, ms] = await open(browser);
+    first.push(ms);
+    chain_ms.push((await choose(page, chain_file)).ms);
     await page.close();
   }
-  await browser.close();
   console.log(`worked example verdict after loading: ${median(first)} ms ` +
               `(median of ${runs}; target < 1000)`);
-  console.log(`reverse chain n=2000 verdict: ${median(big)} ms ` +
+  console.log(`reverse chain n=2000 verdict: ${median(chain_ms)} ms ` +
               `(median of ${runs}; target < 3000)`);
+  for (const [label, file] of big) {
+    const size = fs.statSync(file).size;
+    const [page] = await open(browser);
+    const r = await choose(page, file);
+    await page.close();
+    const mb = (b) => (b / (1 << 20)).toFixed(0) + ' MB';
+    let line = `${label}: verdict (${r.state}) in ${r.ms} ms`;
+    if (fs.existsSync(magyaraz)) {
+      const c = cli_ms(file);
+      line += `, felbontas-magyaraz --json ${c.toFixed(0)} ms ` +
+              `(${(r.ms / c).toFixed(1)}x)`;
+    }
+    line += `; the tab grew by ${mb(r.at_verdict)} until the verdict ` +
+            `(${(r.at_verdict / size).toFixed(1)}x the file), by ` +
+            `${mb(r.growth)} until the downloads were ready ` +
+            `(${(r.growth / size).toFixed(1)}x)`;
+    console.log(line);
+  }
+  await browser.close();
+  fs.rmSync(tmp, {recursive: true});
 })();

@@ -1,6 +1,13 @@
 // The worker: runs the WebAssembly library on the bytes it is sent and posts
-// back the results as bytes.
+// back the results as bytes: first what the page shows, then the downloads,
+// one by one.
 const modulKesz = FelbontasModul();
+
+// A failure of the run, which is async, reaches the page as the worker's
+// error event, as a synchronous one would.
+onunhandledrejection = (e) => {
+  throw e.reason;
+};
 
 // The message: {bajtok, cel, magyar}, the input's bytes, for the
 // implication task the goal's bytes (else null), and whether the reports
@@ -8,21 +15,25 @@ const modulKesz = FelbontasModul();
 onmessage = async (e) => {
   const m = await modulKesz;
   const {bajtok, cel, magyar} = e.data;
-  const p = m._malloc(bajtok.length + 1);
-  m.HEAPU8.set(bajtok, p);
+  const p = m._fb_bemenet(bajtok.length);
+  m.HEAPU8.set(bajtok, p);  // after the call: it may grow the memory
   const c = m._malloc((cel ? cel.length : 0) + 1);
   if (cel) m.HEAPU8.set(cel, c);
-  const allapot = m._fb_futtat(p, bajtok.length, c, cel ? cel.length : -1,
-                               magyar ? 1 : 0);
-  m._free(p);
+  const allapot = m._fb_futtat(c, cel ? cel.length : -1);
   m._free(c);
   const darab = (i) => {
     const eleje = m._fb_eredmeny(i);
     return m.HEAPU8.slice(eleje, eleje + m._fb_hossz(i));
   };
-  const valasz = {allapot, json: darab(0), szoveg: darab(1), kimenet: darab(2),
-                  hiba: darab(3), latex: darab(4), oldal: darab(5),
-                  memoria: m.HEAPU8.length};
-  postMessage(valasz, Object.values(valasz).filter((v) => v.buffer)
-                          .map((v) => v.buffer));
+  const kuld = (valasz) => postMessage(
+      valasz, Object.values(valasz).filter((v) => v.buffer).map((v) => v.buffer));
+  kuld({tipus: 'eredmeny', allapot, oldal: darab(0), hiba: darab(1),
+        memoria: m.HEAPU8.length});
+  if (allapot !== 0) return;
+  // One download at a time: 0 JSON, 1 text report, 2 output file, 3 LaTeX.
+  for (let mit = 0; mit < 4; ++mit) {
+    m._fb_letoltes(mit, magyar ? 1 : 0);
+    kuld({tipus: 'letoltes', mit, adat: darab(2), utolso: mit === 3,
+          memoria: m.HEAPU8.length});
+  }
 };

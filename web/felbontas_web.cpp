@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "explain/json_jelentes.h"
@@ -17,11 +18,13 @@
 
 namespace {
 
-// What the last run gave: the JSON document, the text report, the output
-// file as felbontas writes it, the message of a refusal, the LaTeX
-// document, and the JSON the page shows when it differs from the first
-// (that of a large tableau, without its long lists).
-std::string eredmenyek[6];
+// The last run: its explanation, kept for the downloads, and what it gave:
+// the JSON the page shows (that of a large tableau without its long
+// lists), the message of a refusal, and the download rendered last. The
+// downloads are rendered one at a time, so that a large input's memory
+// holds one of them at most.
+std::unique_ptr<Magyarazat> m;
+std::string eredmenyek[3];
 
 }  // namespace
 
@@ -46,35 +49,64 @@ const unsigned char* __map_file(const char* nev, size_t* meret) {
   return p;
 }
 
-// Explains `hossz` bytes of input, or, when `cel_hossz` is not negative,
-// answers whether the dependency in the `cel_hossz` bytes at `cel` follows;
-// the report and the LaTeX document are in Hungarian when `magyar` is set
-// (from the catalog embedded at /locale). Returns the exit status of
+// Room for the next run's `hossz` bytes of input, which the page writes
+// there itself: a large input is not copied once more.
+char* fb_bemenet(int hossz) {
+  for (std::string& e : eredmenyek) {
+    e.clear();
+    e.shrink_to_fit();
+  }
+  m = std::make_unique<Magyarazat>();
+  m->be.tartalom.resize(hossz);
+  return m->be.tartalom.data();
+}
+
+// Explains the input written at fb_bemenet, or, when `cel_hossz` is not
+// negative, answers whether the dependency in the `cel_hossz` bytes at `cel`
+// follows, and gives the JSON the page shows. Returns the exit status of
 // felbontas-magyaraz (0, 1 or 3).
-int fb_futtat(const char* adat, int hossz, const char* cel, int cel_hossz,
-              int magyar) {
-  for (std::string& e : eredmenyek) e.clear();
-  Magyarazat m;
-  m.be.tartalom.assign(adat, hossz);
+int fb_futtat(const char* cel, int cel_hossz) {
   const int allapot =
-      cel_hossz < 0 ? Magyaraz_tartalmat("", m, eredmenyek[3])
-                    : Kovetkezik_e_tartalmat("", std::string(cel, cel_hossz), m,
-                                             eredmenyek[3]);
-  if (allapot != 0) return allapot;
-  Jsonban(m, eredmenyek[0]);
-  if (!m.racs) Jsonban(m, eredmenyek[5], true);
+      cel_hossz < 0 ? Magyaraz_tartalmat("", *m, eredmenyek[1])
+                    : Kovetkezik_e_tartalmat("", std::string(cel, cel_hossz),
+                                             *m, eredmenyek[1]);
+  if (allapot == 0) Jsonban(*m, eredmenyek[0], true);
+  return allapot;
+}
+
+// Download `mit` of the last run that succeeded: 0 the JSON document, 1 the
+// text report, 2 the output file as felbontas writes it (empty for an
+// implication), 3 the LaTeX document; the report and the LaTeX document in
+// Hungarian when `magyar` is set (from the catalog embedded at /locale).
+void fb_letoltes(int mit, int magyar) {
+  std::string& ki = eredmenyek[2];
+  ki.clear();
+  ki.shrink_to_fit();
   static const bool kotve = bindtextdomain("felbontas", "/locale") != nullptr;
   const bool hu = magyar != 0 && kotve &&
                   std::setlocale(LC_MESSAGES, "hu_HU.UTF-8") != nullptr;
-  Szovegesen(m, eredmenyek[1]);
-  Latexben(m, eredmenyek[4]);
-  if (hu) std::setlocale(LC_MESSAGES, "C");
-  // The output file belongs to the lossless test alone.
-  if (!m.kerdes_e) {
-    Kimenet_reszei(m.be.sorok, Verdikt(m.vesztesegmentes),
-                   [](std::string_view s) { eredmenyek[2] += s; });
+  switch (mit) {
+    case 0:
+      if (m->racs) {
+        ki = eredmenyek[0];
+      } else {
+        Jsonban(*m, ki);
+      }
+      break;
+    case 1:
+      Szovegesen(*m, ki);
+      break;
+    case 2:
+      if (!m->kerdes_e) {
+        Kimenet_reszei(m->be.sorok, Verdikt(m->vesztesegmentes),
+                       [](std::string_view s) { eredmenyek[2] += s; });
+      }
+      break;
+    default:
+      Latexben(*m, ki);
+      break;
   }
-  return 0;
+  if (hu) std::setlocale(LC_MESSAGES, "C");
 }
 
 const char* fb_eredmeny(int mit) { return eredmenyek[mit].data(); }

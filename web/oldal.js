@@ -11,7 +11,7 @@
   const {itelet, ellenpelda, megorzes} = Valasz;
   const KESLELTETES_MS = 300;
   // A file larger than this is shown in part, read-only, and checked as it is.
-  const SZERKESZTHETO = 2 << 20;
+  const SZERKESZTHETO = 256 << 10;
   const ELOZETES_SOROK = 2000;
   // An input larger than this gets no link: addresses are kept shorter.
   const MEGOSZTHATO = 256 << 10;
@@ -46,14 +46,24 @@
           new Blob([forras], {type: 'text/javascript'}));
     }
     const w = new Worker(dolgozoUrl);
+    // First what the page shows, then, for a result, the downloads; the
+    // run goes on until they are here.
     w.onmessage = (e) => {
       if (w !== dolgozo) return;
-      fut = false;
-      if (e.data.memoria > NAGY_MEMORIA) {
-        w.terminate();  // gives its memory back
-        dolgozo = null;
+      const v = e.data;
+      const vege = v.utolso || (v.tipus === 'eredmeny' && v.allapot !== 0);
+      if (vege) {
+        fut = false;
+        if (v.memoria > NAGY_MEMORIA) {
+          w.terminate();  // gives its memory back
+          dolgozo = null;
+        }
       }
-      megkapta(e.data);
+      if (v.tipus === 'letoltes') {
+        letoltes(v);
+      } else {
+        megkapta(v);
+      }
     };
     w.onerror = (e) => {
       e.preventDefault();
@@ -116,19 +126,8 @@
   function megkapta(v) {
     ++futasok;
     if (v.allapot === 0) {
-      const d = new TextDecoder();
-      const doc = JSON.parse(d.decode(v.oldal.length ? v.oldal : v.json));
-      const blob = (adat, tipus) => (adat.length ? new Blob([adat], {type: tipus})
-                                                 : null);
-      eredmeny = {
-        doc,
-        letoltes: {
-          'download-output': blob(v.kimenet, 'application/octet-stream'),
-          'download-report': blob(v.szoveg, 'text/plain;charset=utf-8'),
-          'download-json': blob(v.json, 'application/json'),
-          'download-latex': blob(v.latex, 'application/x-tex'),
-        },
-      };
+      const doc = JSON.parse(new TextDecoder().decode(v.oldal));
+      eredmeny = {doc};
       const n = doc.steps ? doc.steps.length : 0;
       lepes = visszaLepes !== null ? Math.min(visszaLepes, n)
               : $('practice').checked ? 0 : n;
@@ -268,7 +267,6 @@
     nyomtatottTablak(doc);
     ellenpelda(doc);
     megorzes(doc);
-    letoltesek();
     $('share').disabled = false;
     lep(lepes);
   }
@@ -421,14 +419,23 @@
     }
   }
 
-  function letoltesek() {
-    for (const [id, blob] of Object.entries(eredmeny.letoltes)) {
-      if (!blob) continue;  // no output file for an implication
+  // The downloads come after the result, one by one, as bytes; an
+  // implication has no output file.
+  const LETOLTESEK = [['download-json', 'application/json'],
+                      ['download-report', 'text/plain;charset=utf-8'],
+                      ['download-output', 'application/octet-stream'],
+                      ['download-latex', 'application/x-tex']];
+
+  function letoltes(v) {
+    if (!eredmeny || !eredmeny.doc) return;
+    const [id, tipus] = LETOLTESEK[v.mit];
+    if (v.adat.length) {
       if (letoltesUrl[id]) URL.revokeObjectURL(letoltesUrl[id]);
-      letoltesUrl[id] = URL.createObjectURL(blob);
+      letoltesUrl[id] = URL.createObjectURL(new Blob([v.adat], {type: tipus}));
       $(id).href = letoltesUrl[id];
       $(id).removeAttribute('aria-disabled');
     }
+    if (v.utolso) $('result').dataset.downloads = String(futasok);
   }
 
   // ---- Language ----------------------------------------------------------
@@ -489,10 +496,12 @@
     }
   }
 
+  // The run starts first: the text box fills while the worker chases.
   function betolt(uj) {
     bajtok = uj;
     szerkesztett = false;
     $('encoding-note').hidden = true;
+    ellenoriz();
     const input = $('input');
     if (uj.length > SZERKESZTHETO) {
       const eleje = Kodolo.szovegge(uj.subarray(0, 256 << 10));
@@ -506,7 +515,7 @@
     }
     nagyFajlMegjegyzes();
     input.scrollTop = 0;
-    ellenoriz();
+    sorszamok();
   }
 
   async function fajlbol(fajl) {

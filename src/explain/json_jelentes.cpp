@@ -123,8 +123,7 @@ void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
     Kerdes_jsonban(m, j);
   } else {
     j["components"] = json::array();
-    for (const Nevlista& k :
-         kivonat ? std::vector<Nevlista>{} : be.Felbontas) {
+    for (const Nevlista& k : kivonat ? std::vector<Nevlista>{} : be.Felbontas) {
       j["components"].push_back(Nevek(k, be));
     }
     j["lossless"] = m.vesztesegmentes;

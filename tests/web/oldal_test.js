@@ -15,7 +15,7 @@ const OLDAL = path.resolve(process.argv[2]);
 const KEP = process.argv[3] ? path.resolve(process.argv[3]) : null;
 const ESETEK = path.join(__dirname, '..', 'cases');
 const {hibak, egyezik, szovegge, futas, varj, fajlt_valaszt, letoltes,
-       begepel, nyelvre} = require('./seged');
+       begepel, nyelvre, letoltesekre} = require('./seged');
 const Tanterem = require('./tanterem');
 // The grid of a report section ("Final tableau:"), as rows of symbols.
 function jelentes_racs(jelentes, cim) {
@@ -137,6 +137,7 @@ async function implication(page) {
     await lepesenkent(page, cimke, jelentes);
     const szoveg = Buffer.from(await letoltes(page, 'download-report')).toString();
     egyezik(cimke + ' report download', szoveg, jelentes);
+    await letoltesekre(page);
     egyezik(cimke + ' no output file', await page.$eval(
         '#download-output', (e) => e.getAttribute('aria-disabled')), 'true');
   }

@@ -37,7 +37,16 @@ async function fajlt_valaszt(page, fajl) {
   await varj(page, elotte);
 }
 
+// The downloads come after the result: waits for those of the last run.
+async function letoltesekre(page) {
+  await page.waitForFunction(() => {
+    const r = document.getElementById('result');
+    return r.dataset.downloads === r.dataset.run;
+  }, {timeout: 60000});
+}
+
 async function letoltes(page, id) {
+  await letoltesekre(page);
   return page.$eval('#' + id, async (a) => {
     const b = new Uint8Array(await (await fetch(a.href)).arrayBuffer());
     return Array.from(b);
@@ -60,5 +69,5 @@ async function nyelvre(page, nyelv) {
   if (volt === 'done') await varj(page, elotte);
 }
 
-module.exports = {nyelvre, hibak, egyezik, szovegge, futas, varj, fajlt_valaszt, letoltes,
+module.exports = {nyelvre, letoltesekre, hibak, egyezik, szovegge, futas, varj, fajlt_valaszt, letoltes,
                   begepel};

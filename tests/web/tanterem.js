@@ -159,6 +159,8 @@ async function busy(page) {
   egyezik('the same file runs again', await futas(page), elotte + 1);
 }
 
+// The page's own worker, made to fail inside its async run (it is sent no
+// input): the failure must still reach the page.
 async function workerError(browser, oldal) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(() => {
@@ -168,19 +170,29 @@ async function workerError(browser, oldal) {
     window.Worker = class extends Eredeti {
       constructor(url, o) {
         ++window.dolgozok;
-        super(window.rosszDolgozo ? URL.createObjectURL(new Blob(
-            ['onmessage = () => { throw new Error("boom"); };'],
-            {type: 'text/javascript'})) : url, o);
+        if (window.rosszDolgozo) {
+          const x = new XMLHttpRequest();
+          x.open('GET', url, false);
+          x.send();
+          url = URL.createObjectURL(new Blob([x.responseText +
+              '\nconst valodi = onmessage;\n' +
+              'onmessage = (e) => valodi({data: {...e.data, bajtok: null}});\n'],
+          {type: 'text/javascript'}));
+        }
+        super(url, o);
       }
     };
   });
-  page.on('pageerror', (e) => hibak.push('page error: ' + e.stack));
+  // The worker's own failure is expected here; any other is not.
+  page.on('pageerror', (e) => {
+    if (!/null/.test(e.message)) hibak.push('page error: ' + e.stack);
+  });
   await page.goto('file://' + oldal);
   await page.waitForFunction(
       () => document.getElementById('result').dataset.state === 'error',
       {timeout: 30000});
   egyezik('worker error shown', await page.$eval('#error', (e) => [
-    e.hidden, /^The check failed in the browser: .*boom/.test(e.textContent)]),
+    e.hidden, /^The check failed in the browser: .*null/.test(e.textContent)]),
   [false, true]);
   await page.evaluate(() => { window.rosszDolgozo = false; });
   let elotte = await futas(page);
@@ -269,10 +281,10 @@ async function accessibility(page) {
       const r = await axe.run(document, {runOnly: {type: 'tag', values: [
         'wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa',
         'best-practice']}});
-      return r.violations.map((v) => v.id + ': ' +
-                                     v.nodes.map((n) => n.target.join(' ')).join(', '));
+      return [r.passes.length > 20, r.violations.map((v) => v.id + ': ' +
+          v.nodes.map((n) => n.target.join(' ')).join(', '))];
     });
-    egyezik('axe ' + cimke, talalat, []);
+    egyezik('axe ' + cimke, talalat, [true, []]);
   };
   const allapotok = [
     ['worked', () => page.click('[data-pelda="worked.txt"]')],
