@@ -50,8 +50,8 @@ function many_rows(size) {
   return lines.join('\n') + '\n';
 }
 
-// A thousand components over a hundred attributes whose names are 1000
-// bytes long: `size` bytes with a small tableau.
+// Components of three of a hundred attributes whose names are 1000 bytes
+// long: `size` bytes with a small tableau (7,000 rows for 20 MB).
 function long_names(size) {
   const names = Array.from({length: 100},
                            (_, i) => 'N' + i + '_' + 'x'.repeat(1000));
