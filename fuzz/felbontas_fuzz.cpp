@@ -1,6 +1,7 @@
 // Treats its bytes as an input file and runs the whole library path: line
 // reading, parsing, checking, the chase and the explanation's renderings.
 // Any broken invariant traps.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "explain/ellenpelda.h"
 #include "explain/json_jelentes.h"
+#include "explain/latex.h"
 #include "explain/magyarazat.h"
 #include "explain/szoveges.h"
 #include "input/beolvasas.h"
@@ -139,6 +141,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
     Szovegesen(m, jelentes);
     Jsonban(m, json);
     Ellenoriz(Ervenyes_utf8(jelentes) && Ervenyes_utf8(json));
+    // LaTeX: UTF-8, and no control character of a name reaches TeX raw.
+    std::string latex;
+    Latexben(m, latex);
+    Ellenoriz(Ervenyes_utf8(latex) &&
+              std::none_of(latex.begin(), latex.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x20 && c != '\n';
+              }));
     Atalakit(jelentes);
     // Each dependency line as an implication goal: the answer's
     // counterexample check holds, and the renderings are UTF-8.
