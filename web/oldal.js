@@ -325,22 +325,14 @@
       $(id).disabled = !doc.steps || n === 0;
     }
     tabla(doc);
-    const lista = $('steps');
-    for (const b of lista.querySelectorAll('button')) {
-      if (Number(b.dataset.lepes) !== lepes) {
+    for (const b of $('steps').querySelectorAll('button')) {
+      if (Number(b.dataset.lepes) === lepes) {
+        b.setAttribute('aria-current', 'step');
+      } else {
         b.removeAttribute('aria-current');
-        continue;
-      }
-      b.setAttribute('aria-current', 'step');
-      // The list scrolls to it, the page does not.
-      const li = b.parentElement;
-      if (li.offsetTop < lista.scrollTop) {
-        lista.scrollTop = li.offsetTop;
-      } else if (li.offsetTop + li.offsetHeight >
-                 lista.scrollTop + lista.clientHeight) {
-        lista.scrollTop = li.offsetTop + li.offsetHeight - lista.clientHeight;
       }
     }
+    jeloltekre();
     const lathato = gyakorlas(doc);
     const mondat = $('step-text').textContent;
     if (doc.steps) {
@@ -379,9 +371,25 @@
     hely.appendChild(racsTabla(doc, racs, valtozott, l ? l.rows : [], cimkek,
                                uj, balOszlopai(doc, l)));
     $('step-text').textContent = lepesSzovege(doc, lepes);
+  }
+
+  // The boxes scroll, the page does not: the tableau to the step's marked
+  // cells, the list to its sentence. Again when their size changes.
+  function jeloltekre() {
+    const hely = $('tableau');
     gorget($('tableau-box'),
            [...hely.querySelectorAll('td[data-role="agree"]'),
             ...hely.querySelectorAll('td[data-role="changed"]')]);
+    const lista = $('steps');
+    const b = lista.querySelector('[aria-current="step"]');
+    if (!b) return;
+    const li = b.parentElement;
+    if (li.offsetTop < lista.scrollTop) {
+      lista.scrollTop = li.offsetTop;
+    } else if (li.offsetTop + li.offsetHeight >
+               lista.scrollTop + lista.clientHeight) {
+      lista.scrollTop = li.offsetTop + li.offsetHeight - lista.clientHeight;
+    }
   }
 
   // Scrolls the box, never the page, so that the cells are in view beside
@@ -561,6 +569,9 @@
     });
     input.addEventListener('scroll', sorszamok);
     new ResizeObserver(sorszamok).observe(input);
+    const atmeretezes = new ResizeObserver(jeloltekre);
+    atmeretezes.observe($('tableau-box'));
+    atmeretezes.observe($('steps'));
     $('check').addEventListener('click', ellenoriz);
     $('file').addEventListener('change', async (e) => {
       await fajlbol(e.target.files[0]);
