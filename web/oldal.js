@@ -531,17 +531,24 @@
   }
 
   // Arrow keys, Home and End step the chase while the step controls or
-  // the tableau have focus; the slider keeps its own keys, and in the
-  // tableau the up and down keys scroll it.
-  function lepoBillentyuk(hely, fel_le) {
+  // the tableau have focus; the slider keeps its own keys. In the tableau
+  // the up and down keys scroll it, and so do Shift with left and right
+  // sideways.
+  function lepoBillentyuk(hely, tablaban) {
     hely.addEventListener('keydown', (e) => {
       if (e.target.tagName === 'INPUT' || e.altKey || e.ctrlKey || e.metaKey) {
         return;
       }
+      const oldalra = {ArrowRight: 1, ArrowLeft: -1}[e.key];
+      if (tablaban && e.shiftKey && oldalra) {
+        e.preventDefault();
+        hely.scrollLeft += oldalra * hely.clientWidth / 3;
+        return;
+      }
       const lepesek = {ArrowRight: lepes + 1, ArrowLeft: lepes - 1,
                        Home: 0, End: Infinity};
-      if (fel_le) Object.assign(lepesek, {ArrowDown: lepes + 1,
-                                          ArrowUp: lepes - 1});
+      if (!tablaban) Object.assign(lepesek, {ArrowDown: lepes + 1,
+                                             ArrowUp: lepes - 1});
       if (e.key in lepesek) {
         e.preventDefault();
         lep(lepesek[e.key]);
@@ -595,8 +602,8 @@
     $('step-next').addEventListener('click', () => lep(lepes + 1));
     $('step-last').addEventListener('click', () => lep(Infinity));
     $('step').addEventListener('input', (e) => lep(Number(e.target.value)));
-    lepoBillentyuk(document.querySelector('.lepteto'), true);
-    lepoBillentyuk($('tableau-box'), false);
+    lepoBillentyuk(document.querySelector('.lepteto'), false);
+    lepoBillentyuk($('tableau-box'), true);
     $('steps').addEventListener('click', (e) => {
       const b = e.target.closest('button');
       if (b) lep(Number(b.dataset.lepes));

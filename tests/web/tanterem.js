@@ -350,6 +350,13 @@ async function keys(page) {
   egyezik('down arrow in the tableau scrolls, not steps', await lepes(), 1);
   await page.keyboard.press('End');
   egyezik('End in the tableau', await lepes(), 64);
+  const sideways = () => page.$eval('#tableau-box', (e) => e.scrollLeft);
+  const elotteBal = await sideways();
+  await page.keyboard.down('Shift');
+  await page.keyboard.press(elotteBal > 0 ? 'ArrowLeft' : 'ArrowRight');
+  await page.keyboard.up('Shift');
+  egyezik('Shift+arrow scrolls the tableau sideways, not steps',
+          [await sideways() !== elotteBal, await lepes()], [true, 64]);
   egyezik('tableau box focusable', await page.$eval(
       '#tableau-box', (e) => [e.tabIndex, e.getAttribute('aria-label')]), [0, 'Tableau']);
   await lepesre(page, 5);
