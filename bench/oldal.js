@@ -14,6 +14,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const {lanc, sokSor, hosszuNevek} = require('./bemenetek');
 
 const args = process.argv.slice(2);
 const option = (name, fallback) =>
@@ -26,43 +27,6 @@ const page_path = path.resolve(args.find((a) => a.endsWith('.html')) ||
 function median(xs) {
   const s = xs.slice().sort((a, b) => a - b);
   return s[Math.floor(s.length / 2)];
-}
-
-// Components of three of forty attributes, then dependencies: `size` bytes,
-// one tableau row per 12 bytes.
-function many_rows(size) {
-  let x = 7;
-  const r = (n) => { x = (x * 1103515245 + 12345) % 2147483648; return (x >>> 16) % n; };
-  const names = Array.from({length: 40}, (_, i) => 'A' + i);
-  const lines = [];
-  let n = 0;
-  while (n < size * 0.9) {
-    const s = `${names[r(40)]},${names[r(40)]},${names[r(40)]}`;
-    lines.push(s);
-    n += s.length + 1;
-  }
-  lines.push('');
-  while (n < size) {
-    const s = `${names[r(40)]},${names[r(40)]}->${names[r(40)]}`;
-    lines.push(s);
-    n += s.length + 1;
-  }
-  return lines.join('\n') + '\n';
-}
-
-// Components of three of a hundred attributes whose names are 1000 bytes
-// long: `size` bytes with a small tableau (7,000 rows for 20 MB).
-function long_names(size) {
-  const names = Array.from({length: 100},
-                           (_, i) => 'N' + i + '_' + 'x'.repeat(1000));
-  const lines = [];
-  let n = 0;
-  for (let k = 0; n < size - 3000; ++k) {
-    const s = [0, 1, 2].map((j) => names[(k * 7 + j * 31) % 100]).join(',');
-    lines.push(s);
-    n += s.length + 1;
-  }
-  return lines.join('\n') + '\n\n' + names[0] + '->' + names[1] + '\n';
 }
 
 // The largest resident size of the renderer processes, in bytes.
@@ -125,16 +89,11 @@ function cli_ms(file) {
     fs.writeFileSync(p, text);
     return p;
   };
-  const n = 2000;
-  let chain = '';
-  for (let i = 0; i < n; ++i) chain += `X${i},X${i + 1}\n`;
-  chain += '\n';
-  for (let i = n - 1; i >= 0; --i) chain += `X${i}->X${i + 1}\n`;
-  const chain_file = write('chain-2000.txt', chain);
+  const chain_file = write('chain-2000.txt', lanc(2000));
   const big = [
-    ['1 MB, 87,000 rows', write('rows-1mb.txt', many_rows(1 << 20))],
-    ['20 MB, long names', write('names-20mb.txt', long_names(20 << 20))],
-    ['20 MB, 1.7 million rows', write('rows-20mb.txt', many_rows(20 << 20))],
+    ['1 MB, 87,000 rows', write('rows-1mb.txt', sokSor(1 << 20))],
+    ['20 MB, long names', write('names-20mb.txt', hosszuNevek(20 << 20))],
+    ['20 MB, 1.7 million rows', write('rows-20mb.txt', sokSor(20 << 20))],
   ];
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',

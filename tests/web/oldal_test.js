@@ -17,6 +17,7 @@ const ESETEK = path.join(__dirname, '..', 'cases');
 const {hibak, egyezik, szovegge, futas, varj, fajlt_valaszt, letoltes,
        begepel, nyelvre, letoltesekre} = require('./seged');
 const Tanterem = require('./tanterem');
+const {lanc} = require('../../bench/bemenetek');
 // The grid of a report section ("Final tableau:"), as rows of symbols.
 function jelentes_racs(jelentes, cim) {
   const sorok = jelentes.split('\n');
@@ -216,13 +217,10 @@ async function keyboard(page) {
 // A second edit while the first run is going: the first is dropped, and
 // only the second finishes.
 async function cancelling(page) {
-  let lanc = '';
-  const n = 4000;  // long enough that the first run is still going
-  for (let i = 0; i < n; ++i) lanc += `X${i},X${i + 1}\n`;
-  lanc += '\n';
-  for (let i = n - 1; i >= 0; --i) lanc += `X${i}->X${i + 1}\n`;
+  // Long enough that the first run is still going.
+  const hosszu = lanc(4000);
   const elotte = await futas(page);
-  await begepel(page, lanc);
+  await begepel(page, hosszu);
   await page.click('#check');
   await begepel(page, 'A,B\nA,C\n\nB->C\n');
   await page.click('#check');

@@ -7,6 +7,7 @@ const path = require('path');
 const {execFileSync} = require('child_process');
 const {hibak, egyezik, futas, varj, fajlt_valaszt, letoltes, begepel,
        nyelvre} = require('./seged');
+const {lanc, sokSor} = require('../../bench/bemenetek');
 
 const ESETEK = path.join(__dirname, '..', 'cases');
 const AXE = path.join(__dirname, '..', '..', 'node_modules', 'axe-core',
@@ -17,14 +18,6 @@ const AXE = path.join(__dirname, '..', '..', 'node_modules', 'axe-core',
 const RACS_12X10 = 'E,F,H\nA,C,G\nE,F,H\nA,D,H\nC,H,J\nC,F,J\nA,D,J\nB,F,I\n' +
     'A,B,G\nA,D,I\nB,G,H\nB,C,G\n\nA->B\nB->C\nC->D\nD->E\nE->F\nF->G\nG->H\n' +
     'H->I\nI->J\nJ->A\n';
-
-function lanc(n) {
-  let s = '';
-  for (let i = 0; i < n; ++i) s += `X${i},X${i + 1}\n`;
-  s += '\n';
-  for (let i = n - 1; i >= 0; --i) s += `X${i}->X${i + 1}\n`;
-  return s;
-}
 
 async function lepesre(page, k) {
   await page.$eval('#step', (e, s) => {
@@ -208,7 +201,7 @@ async function workerError(browser, oldal) {
     e.value = s;
     e.dispatchEvent(new Event('input', {bubbles: true}));
     document.getElementById('check').click();
-  }, nagyBemenet(1 << 20));
+  }, sokSor(1 << 20));
   await varj(page, elotte);
   egyezik('large run verdict', await page.$eval('#result', (e) => e.dataset.state), 'done');
   elotte = await futas(page);
@@ -217,27 +210,6 @@ async function workerError(browser, oldal) {
   egyezik('worker replaced after a large run',
           await page.evaluate(() => window.dolgozok), dolgozok + 1);
   await page.close();
-}
-
-// Components of three of forty attributes, then dependencies: `meret` bytes.
-function nagyBemenet(meret) {
-  let x = 7;
-  const r = (n) => { x = (x * 1103515245 + 12345) % 2147483648; return (x >>> 16) % n; };
-  const nevek = Array.from({length: 40}, (_, i) => 'A' + i);
-  const sorok = [];
-  let hossz = 0;
-  while (hossz < meret * 0.9) {
-    const s = `${nevek[r(40)]},${nevek[r(40)]},${nevek[r(40)]}`;
-    sorok.push(s);
-    hossz += s.length + 1;
-  }
-  sorok.push('');
-  while (hossz < meret) {
-    const s = `${nevek[r(40)]},${nevek[r(40)]}->${nevek[r(40)]}`;
-    sorok.push(s);
-    hossz += s.length + 1;
-  }
-  return sorok.join('\n') + '\n';
 }
 
 // A file's bytes go unchanged until edited; edited Latin-2 text stays
@@ -554,4 +526,4 @@ async function practice(page) {
 
 module.exports = {layout, scrolling, busy, workerError, encoding,
                   accessibility, keys, hungarian, share, stepList, print,
-                  latex, practice, nagyBemenet};
+                  latex, practice};
