@@ -25,7 +25,7 @@
   // State: the bytes to check, the last result, the step shown.
   let bajtok = new Uint8Array(0);
   let szerkesztett = false;  // the text was edited: its bytes are made anew
-  let eredmeny = null;  // {doc, letoltes} or {hiba}
+  let eredmeny = null;  // {doc} or {hiba}
   let lepes = 0;
   let visszaLepes = null;  // the step to show again after a language switch
   let futasok = 0;
@@ -237,7 +237,11 @@
                       'step']) {
       $(id).disabled = true;
     }
+    $('error').hidden = true;
+    $('error').textContent = '';
+    $('input').removeAttribute('aria-invalid');
     Sorszamok.jelolt.lepes = 0;
+    Sorszamok.jelolt.hibas = 0;
     sorszamok();
   }
 
@@ -256,10 +260,6 @@
       sorszamok();
       return;
     }
-    hiba.hidden = true;
-    hiba.textContent = '';
-    $('input').removeAttribute('aria-invalid');
-    Sorszamok.jelolt.hibas = 0;
     const doc = eredmeny.doc;
     tippek(doc);
     itelet(doc);

@@ -121,6 +121,10 @@ async function scrolling(page) {
 // word that it is checking. The same file runs again when chosen again; a
 // failing worker ends in an error; a large run's worker is replaced.
 async function busy(page) {
+  // After a refusal, so that its message must go too.
+  const elso = await futas(page);
+  await begepel(page, 'A,B\n\nB->D\n');
+  await varj(page, elso);
   const allapot = await page.evaluate((s) => {
     const $ = (id) => document.getElementById(id);
     $('input').value = s;
@@ -136,11 +140,12 @@ async function busy(page) {
               'download-latex'].map((id) => [$(id).hasAttribute('href'),
                                              $(id).getAttribute('aria-disabled')]),
       status: !$('status').hidden && $('status').textContent,
+      error: $('error').hidden,
     };
   }, lanc(4000));
   egyezik('busy at once', allapot, {
     state: 'busy', verdict: '', reason: '', cells: 0, steps: 0,
-    hrefs: Array(4).fill([false, 'true']), status: 'Checking…'});
+    hrefs: Array(4).fill([false, 'true']), status: 'Checking…', error: true});
   await page.waitForFunction(
       () => document.getElementById('result').dataset.state === 'done',
       {timeout: 60000});
