@@ -1,7 +1,7 @@
 'use strict';
 // An exercise in the page's address: the fragment holds the input's bytes
 // (base64url), and the task and the goal of an implication question, so
-// that any bytes survive and nothing leaves the machine.
+// that any bytes survive and nothing leaves the machine; and copying it.
 const Megosztas = (() => {
   // '#in=...' or '#in=...&task=implies&goal=...'.
   function resz({bajtok, feladat, cel}) {
@@ -28,5 +28,47 @@ const Megosztas = (() => {
     }
   }
 
-  return {resz, olvas};
+  // An input larger than this gets no link: addresses are kept shorter.
+  const MEGOSZTHATO = 256 << 10;
+
+  // The checked exercise goes into the address, so that it is a link.
+  function cimbe(feladvany) {
+    if (feladvany.bajtok.length > MEGOSZTHATO) return false;
+    const r = resz(feladvany);
+    if (r === location.hash) return true;
+    try {
+      history.replaceState(null, '', r);
+    } catch (e) {
+      location.replace(r);  // where file: pages may not replace state
+    }
+    return true;
+  }
+
+  // Copies the link, and says in `hely` whether it could.
+  async function masol(feladvany, hely) {
+    const {t} = Szoveg;
+    if (!cimbe(feladvany)) {
+      hely.textContent = t('The input is too large for a link.');
+      return;
+    }
+    const link = location.href;
+    let sikerult = false;
+    try {
+      await navigator.clipboard.writeText(link);
+      sikerult = true;
+    } catch (e) {
+      const ta = document.createElement('textarea');
+      ta.value = link;
+      document.body.appendChild(ta);
+      ta.select();
+      try {
+        sikerult = document.execCommand('copy');
+      } catch (e2) { /* left to the address bar */ }
+      ta.remove();
+    }
+    hely.textContent = sikerult ? t('The link is copied.')
+                                : t('Copy the link from the address bar.');
+  }
+
+  return {resz, olvas, cimbe, masol};
 })();

@@ -13,8 +13,6 @@
   // A file larger than this is shown in part, read-only, and checked as it is.
   const SZERKESZTHETO = 256 << 10;
   const ELOZETES_SOROK = 2000;
-  // An input larger than this gets no link: addresses are kept shorter.
-  const MEGOSZTHATO = 256 << 10;
   // A worker whose memory grew past this is replaced after its run.
   const NAGY_MEMORIA = 64 << 20;
   const PELDAK = {'worked.txt': N_('Worked example'),
@@ -137,7 +135,7 @@
     }
     visszaLepes = null;
     mutat();
-    if (eredmeny.doc) cimbe();
+    if (eredmeny.doc) Megosztas.cimbe(feladvany());
     kesz();
   }
 
@@ -149,43 +147,8 @@
 
   // ---- Sharing -----------------------------------------------------------
 
-  // The checked exercise goes into the address, so that it is a link.
-  function cimbe() {
-    if (bajtok.length > MEGOSZTHATO) return;
-    const resz = Megosztas.resz({bajtok, feladat, cel: $('goal').value});
-    if (resz === location.hash) return;
-    try {
-      history.replaceState(null, '', resz);
-    } catch (e) {
-      location.replace(resz);  // where file: pages may not replace state
-    }
-  }
-
-  async function megoszt() {
-    const allapotSzoveg = $('share-status');
-    if (bajtok.length > MEGOSZTHATO) {
-      allapotSzoveg.textContent = t('The input is too large for a link.');
-      return;
-    }
-    cimbe();
-    const link = location.href;
-    let sikerult = false;
-    try {
-      await navigator.clipboard.writeText(link);
-      sikerult = true;
-    } catch (e) {
-      const ta = elem('textarea');
-      ta.value = link;
-      document.body.appendChild(ta);
-      ta.select();
-      try {
-        sikerult = document.execCommand('copy');
-      } catch (e2) { /* left to the address bar */ }
-      ta.remove();
-    }
-    allapotSzoveg.textContent = sikerult
-        ? t('The link is copied.')
-        : t('Copy the link from the address bar.');
+  function feladvany() {
+    return {bajtok, feladat, cel: $('goal').value};
   }
 
   // ---- Showing -----------------------------------------------------------
@@ -616,7 +579,8 @@
       felfedve = true;
       lep(lepes);
     });
-    $('share').addEventListener('click', megoszt);
+    $('share').addEventListener(
+        'click', () => Megosztas.masol(feladvany(), $('share-status')));
     $('print').addEventListener('click', () => window.print());
     window.addEventListener('beforeprint', () => {
       $('print-input').textContent = $('input').value;
