@@ -46,7 +46,8 @@ void Bekezdesek(const std::string& sorok, bool kiemel, std::string& ki) {
   }
 }
 
-void Tabla(const Tabla& t, const Bemenet& be, std::string& ki) {
+// A tableau as a tabular: the names in bold over the subscripted symbols.
+void Tablazat(const Tabla& t, const Bemenet& be, std::string& ki) {
   ki += "\\tabla{\\begin{tabular}{r|" + std::string(t.oszlopok, 'l') + "}\n";
   for (uint32_t p = 0; p < t.oszlopok; ++p) {
     ki += " & \\textbf{" + Latex_szoveg(be.Szoveg(be.Attributumok[p])) + "}";
@@ -89,7 +90,7 @@ void Lancolas_latexben(const Magyarazat& m, std::string& ki) {
       ki);
   Cim(_("Initial tableau:"), ki);
   if (m.racs) {
-    Tabla(m.kezdo, be, ki);
+    Tablazat(m.kezdo, be, ki);
   } else {
     ki += Latex_szoveg(Kitolt(
               _("The tableau has {1} rows and {2} columns, too many to draw."),
@@ -103,7 +104,7 @@ void Lancolas_latexben(const Magyarazat& m, std::string& ki) {
         [&](size_t k) { return Lepes_mondat(m, m.lepesek[k], kLatexIras); },
         ki);
     Cim(_("Final tableau:"), ki);
-    Tabla(m.vegso, be, ki);
+    Tablazat(m.vegso, be, ki);
   } else {
     ki +=
         Latex_szoveg(Kitolt(_("{1} in all"), {Szam(m.lepesszam)})) + "\\par\n";
