@@ -123,8 +123,8 @@ void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
     Kerdes_jsonban(m, j);
   } else {
     j["components"] = json::array();
-    for (const Nevlista& k : kivonat ? std::vector<Nevlista>{} : be.Felbontas) {
-      j["components"].push_back(Nevek(k, be));
+    for (size_t r = 0; r < be.Felbontas.size() && !kivonat; ++r) {
+      j["components"].push_back(Nevek(be.Felbontas[r], be));
     }
     j["lossless"] = m.vesztesegmentes;
     j["verdict"] = Utf8_kent(Verdikt(m.vesztesegmentes), false);
