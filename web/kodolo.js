@@ -13,16 +13,17 @@ const Kodolo = (() => {
     return latin2;
   }
 
-  // The text in ISO 8859-2, or null if a character has no byte there.
-  function latin2Bajtok(szoveg) {
+  // The text in ISO 8859-2: a character without a byte there gives
+  // `helyettes`, or, without one, null for the whole text.
+  function latin2Bajtok(szoveg, helyettes) {
     const t = tabla();
-    const ki = new Uint8Array(szoveg.length);
-    for (let i = 0; i < szoveg.length; ++i) {
-      const b = t.get(szoveg[i]);
+    const ki = [];
+    for (const c of szoveg) {  // by character, not by UTF-16 unit
+      const b = t.has(c) ? t.get(c) : helyettes;
       if (b === undefined) return null;
-      ki[i] = b;
+      ki.push(b);
     }
-    return ki;
+    return Uint8Array.from(ki);
   }
 
   // {bajtok, utf8}: utf8 is set when the text needed UTF-8.
@@ -43,17 +44,19 @@ const Kodolo = (() => {
 
   // Input bytes as text: UTF-8 if they are valid UTF-8, else ISO 8859-2.
   function szovegge(bajtok) {
-    return new TextDecoder(utf8e(bajtok) ? 'utf-8' : 'iso-8859-2')
-        .decode(bajtok);
+    try {
+      return new TextDecoder('utf-8', {fatal: true}).decode(bajtok);
+    } catch (e) {
+      return new TextDecoder('iso-8859-2').decode(bajtok);
+    }
   }
 
   // Text encoded the way `minta` reads, so that its names match the
   // input's: UTF-8 for a UTF-8 input, else ISO 8859-2 ('?' where a
   // character has no byte there).
   function mintaSzerint(szoveg, minta) {
-    if (utf8e(minta)) return new TextEncoder().encode(szoveg);
-    const t = tabla();
-    return Uint8Array.from(szoveg, (c) => (t.has(c) ? t.get(c) : 0x3f));
+    return utf8e(minta) ? new TextEncoder().encode(szoveg)
+                        : latin2Bajtok(szoveg, 0x3f);
   }
 
   // Base64 (standard or URL-safe, padded or not) to bytes, and bytes to
@@ -71,5 +74,5 @@ const Kodolo = (() => {
     return btoa(s).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
   }
 
-  return {kodol, szovegge, utf8e, mintaSzerint, base64Bajtok, base64url};
+  return {kodol, szovegge, mintaSzerint, base64Bajtok, base64url};
 })();

@@ -475,7 +475,7 @@
     ellenoriz();
     const input = $('input');
     if (uj.length > SZERKESZTHETO) {
-      const eleje = Kodolo.szovegge(uj.subarray(0, 256 << 10));
+      const eleje = Kodolo.szovegge(uj.subarray(0, SZERKESZTHETO));
       input.value = eleje.split('\n').slice(0, ELOZETES_SOROK).join('\n');
       input.readOnly = true;
       Sorszamok.allit(Sorszamok.szamol(input.value));
