@@ -191,7 +191,13 @@ def implications():
         check(label + " json goal", doc["goal"]["text"], goal)
         check(label + " json checked", doc["counterexample_checked"],
               not follows)
-        check(label + " json steps replay", replay(doc), doc["final"])
+        if doc["method"] == "chase":
+            check(label + " json steps replay", replay(doc), doc["final"])
+        else:
+            check(label + " json no steps", (doc["initial"], doc["steps"]),
+                  (None, None))
+            check(label + " json two rows",
+                  follows or len(doc["counterexample_relation"]) == 2, True)
 
 
 def slips(tmp):
@@ -306,8 +312,13 @@ def json_reports():
               "nem vesztes\u00e9gmentes")
         check(label + " all-a row", doc["all_a_row"] is None, not lossless)
         check(label + " checked", doc["counterexample_checked"], not lossless)
-        small = doc["rows"] <= 200 and doc["columns"] <= 30
+        small = (doc["rows"] <= 200 and doc["columns"] <= 30 and
+                 doc["method"] == "chase")
         check(label + " grids", doc["initial"] is not None, small)
+        check(label + " implication's findings",
+              (doc["join_tree"] is not None, doc["implied_mvd"] is not None),
+              (doc["method"] == "implication" and lossless,
+               doc["method"] == "implication" and not lossless))
         check(label + " step count", doc["step_count"] >= 0, True)
         if small:
             check(label + " steps replay", replay(doc), doc["final"])

@@ -1,26 +1,26 @@
 #include "explain/ellenpelda.h"
 
+#include <algorithm>
 #include <map>
-#include <set>
 
 #include "kozos/uzenet.h"
-#include "tableau/egyezes.h"
+#include "tableau/bovulo_tabla.h"
 
 namespace {
 
-using Szimbolumok = std::vector<Kod>;
-
-Szimbolumok Resze(const Tabla& t, uint32_t r, const std::vector<uint32_t>& o) {
-  Szimbolumok ki;
-  for (uint32_t p : o) ki.push_back(t.Cella(r, p));
-  return ki;
+std::string Nem_teljesul_mvd(size_t d, uint32_t elso, uint32_t masik) {
+  return Kitolt(_("dependency {1} fails: rows {2} and {3} agree on its "
+                  "left side but the row it makes of them is missing"),
+                {std::to_string(d + 1), std::to_string(elso + 1),
+                 std::to_string(masik + 1)});
 }
 
-// MVD X->>Y holds in r when, for every two rows agreeing on X, r holds the
-// row that takes X and Y from the first and the rest from the second: each
-// group of rows agreeing on X holds every right-hand part with every other
-// part. On failure names the row that is missing by the two that make it.
-bool Tobbertekes_teljesul(const Tabla& t, const Fugges& f, size_t d,
+// MVD X->>Y holds in r when each group of rows agreeing on X holds every
+// right-hand part with every other part: when its distinct rows number the
+// product of its distinct parts. Rows are found by hashing their codes, in
+// one table per part. On failure names the row that is missing by the two
+// that make it.
+bool Tobbertekes_teljesul(const Bovulo_tabla& t, const Fugges& f, size_t d,
                           std::string& hiba) {
   std::vector<char> jobb_e(t.oszlopok, 0);
   std::vector<uint32_t> bal_jobb = f.bal, tobbi;
@@ -31,24 +31,69 @@ bool Tobbertekes_teljesul(const Tabla& t, const Fugges& f, size_t d,
   for (uint32_t p = 0; p < t.oszlopok; ++p) {
     if (!jobb_e[p]) tobbi.push_back(p);
   }
-  std::set<std::pair<Szimbolumok, Szimbolumok>> sorok;
-  // For each left-hand part, its right-hand and other parts, each once,
-  // with the first row that holds it.
-  std::map<Szimbolumok, std::map<Szimbolumok, uint32_t>> jobbak, tobbiek;
+  if (bal_jobb.size() == f.bal.size() || tobbi.empty()) return true;
+  // The other parts keyed with X, so that each group counts its own.
+  std::vector<uint32_t> bal_tobbi = f.bal;
+  bal_tobbi.insert(bal_tobbi.end(), tobbi.begin(), tobbi.end());
+  Vetuletek csoport, jobbak, tobbiek, sorok;
+  csoport.Uj(&f.bal);
+  jobbak.Uj(&bal_jobb);
+  tobbiek.Uj(&bal_tobbi);
+  sorok.Uj(nullptr);
+  // Per group, by its first row: its distinct right parts, other parts and
+  // rows.
+  std::vector<uint32_t> elso(t.sorok), j_db(t.sorok, 0), m_db(t.sorok, 0),
+      s_db(t.sorok, 0);
   for (uint32_t r = 0; r < t.sorok; ++r) {
-    const Szimbolumok x = Resze(t, r, f.bal);
-    sorok.insert({Resze(t, r, bal_jobb), Resze(t, r, tobbi)});
-    jobbak[x].insert({Resze(t, r, bal_jobb), r});
-    tobbiek[x].insert({Resze(t, r, tobbi), r});
+    const uint32_t g = elso[r] = csoport.Bevesz(t, r);
+    j_db[g] += jobbak.Bevesz(t, r) == r;
+    m_db[g] += tobbiek.Bevesz(t, r) == r;
+    s_db[g] += sorok.Bevesz(t, r) == r;
   }
-  for (const auto& [x, js] : jobbak) {
-    for (const auto& [j, jr] : js) {
-      for (const auto& [m, mr] : tobbiek[x]) {
-        if (sorok.count({j, m}) > 0) continue;
-        hiba = Kitolt(_("dependency {1} fails: rows {2} and {3} agree on its "
-                        "left side but the row it makes of them is missing"),
-                      {std::to_string(d + 1), std::to_string(jr + 1),
-                       std::to_string(mr + 1)});
+  for (uint32_t g = 0; g < t.sorok; ++g) {
+    if (elso[g] != g || uint64_t{j_db[g]} * m_db[g] == s_db[g]) continue;
+    // A missing pair, found the slow way for the message.
+    std::vector<uint32_t> tagok;
+    for (uint32_t r = g; r < t.sorok; ++r) {
+      if (elso[r] == g) tagok.push_back(r);
+    }
+    for (uint32_t a : tagok) {
+      for (uint32_t b : tagok) {
+        const bool van = std::any_of(tagok.begin(), tagok.end(), [&](uint32_t c) {
+          for (uint32_t p : bal_jobb) {
+            if (t.Cella(c, p) != t.Cella(a, p)) return false;
+          }
+          for (uint32_t p : tobbi) {
+            if (t.Cella(c, p) != t.Cella(b, p)) return false;
+          }
+          return true;
+        });
+        if (!van) {
+          hiba = Nem_teljesul_mvd(d, a, b);
+          return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+// The FDs with one left side hold when every group of rows agreeing on it
+// agrees on each right side.
+bool Fd_teljesul(const Bovulo_tabla& t, const std::vector<Fugges>& fuggesek,
+                 const std::vector<uint32_t>& csoport, std::string& hiba) {
+  Vetuletek v;
+  v.Uj(&fuggesek[csoport[0]].bal);
+  for (uint32_t r = 0; r < t.sorok; ++r) {
+    const uint32_t s = v.Bevesz(t, r);
+    if (s == r) continue;
+    for (uint32_t d : csoport) {
+      for (uint32_t y : fuggesek[d].jobb) {
+        if (t.Cella(r, y) == t.Cella(s, y)) continue;
+        hiba = Kitolt(_("dependency {1} fails: rows {2} and {3} agree on "
+                        "its left side but not in column {4}"),
+                      {std::to_string(d + 1), std::to_string(s + 1),
+                       std::to_string(r + 1), std::to_string(y + 1)});
         return false;
       }
     }
@@ -73,39 +118,70 @@ bool Ellenpelda_e(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
   return Teljesulnek(tabla, fuggesek, hiba);
 }
 
+void Ket_soros(const std::vector<uint32_t>& kulonbozo, uint32_t oszlopok,
+               Tabla& tabla) {
+  Bovulo_tabla b;
+  b.sorok = 2;
+  b.oszlopok = oszlopok;
+  b.cellak.assign(size_t{2} * oszlopok, kA);
+  for (uint32_t p : kulonbozo) b.Cella(1, p) = 2;
+  Tablava(b, tabla);
+}
+
+bool Ket_soros_ellenpelda_e(
+    const Tabla& r, const std::vector<Fugges>& fuggesek,
+    const std::vector<std::vector<uint32_t>>& komponensek,
+    const std::vector<uint32_t>& elsobol, std::string& hiba) {
+  if (!Teljesulnek(r, fuggesek, hiba)) return false;
+  std::vector<Kod> sor(r.oszlopok);
+  for (uint32_t p = 0; p < r.oszlopok; ++p) sor[p] = r.Cella(1, p);
+  for (uint32_t p : elsobol) sor[p] = r.Cella(0, p);
+  for (uint32_t s = 0; s < r.sorok; ++s) {
+    bool ugyanaz = true;
+    for (uint32_t p = 0; p < r.oszlopok; ++p) {
+      ugyanaz = ugyanaz && r.Cella(s, p) == sor[p];
+    }
+    if (ugyanaz) {
+      hiba = Kitolt(_("the joined row is row {1}"), {std::to_string(s + 1)});
+      return false;
+    }
+  }
+  for (size_t k = 0; k < komponensek.size(); ++k) {
+    bool van = false;
+    for (uint32_t s = 0; s < r.sorok && !van; ++s) {
+      van = std::all_of(komponensek[k].begin(), komponensek[k].end(),
+                        [&](uint32_t p) { return r.Cella(s, p) == sor[p]; });
+    }
+    if (!van) {
+      hiba = Kitolt(_("no row agrees with the joined row on component {1}"),
+                    {std::to_string(k + 1)});
+      return false;
+    }
+  }
+  return true;
+}
+
 bool Teljesulnek(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
                  std::string& hiba) {
-  std::vector<Oszlop> bal;
-  std::vector<Sorlista> listak;
+  const Bovulo_tabla t = Bovulova(tabla);
+  // The FDs grouped by their left side as a set, each group checked over
+  // one hash of the rows; groups and MVDs in the order of their first
+  // dependency, so that the first failure is named.
+  std::map<std::vector<uint32_t>, std::vector<uint32_t>> csoportok;
+  std::vector<std::vector<uint32_t>*> sorrend(fuggesek.size(), nullptr);
+  for (uint32_t d = 0; d < fuggesek.size(); ++d) {
+    if (fuggesek[d].tobbertekes) continue;
+    std::vector<uint32_t> bal = fuggesek[d].bal;
+    std::sort(bal.begin(), bal.end());
+    auto& cs = csoportok[bal];
+    if (cs.empty()) sorrend[d] = &cs;
+    cs.push_back(d);
+  }
   for (size_t d = 0; d < fuggesek.size(); ++d) {
     if (fuggesek[d].tobbertekes) {
-      if (!Tobbertekes_teljesul(tabla, fuggesek[d], d, hiba)) return false;
-      continue;
-    }
-    // Only rows that share each left-hand symbol with some row can agree.
-    bal.clear();
-    listak.clear();
-    for (uint32_t p : fuggesek[d].bal) {
-      bal.push_back(Oszlop_masol(tabla, p));
-      listak.emplace_back();
-      Van_e_egyezo(bal.back(), listak.back());
-    }
-    Sorlista jeloltek;
-    Multi_Van_e_egyezo(listak, jeloltek);
-    std::vector<Sorlista> csoportok;
-    Csoportosit(bal, jeloltek, csoportok);
-    for (const Sorlista& cs : csoportok) {
-      for (uint32_t y : fuggesek[d].jobb) {
-        for (uint32_t r : cs) {
-          if (tabla.Cella(r, y) != tabla.Cella(cs[0], y)) {
-            hiba = Kitolt(_("dependency {1} fails: rows {2} and {3} agree on "
-                            "its left side but not in column {4}"),
-                          {std::to_string(d + 1), std::to_string(cs[0] + 1),
-                           std::to_string(r + 1), std::to_string(y + 1)});
-            return false;
-          }
-        }
-      }
+      if (!Tobbertekes_teljesul(t, fuggesek[d], d, hiba)) return false;
+    } else if (sorrend[d] != nullptr) {
+      if (!Fd_teljesul(t, fuggesek, *sorrend[d], hiba)) return false;
     }
   }
   return true;

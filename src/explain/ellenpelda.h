@@ -15,6 +15,20 @@
 bool Ellenpelda_e(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
                   std::string& hiba);
 
+// The two-row relation of a dependency basis: row 1 all a-symbols, row 2
+// the same except its own b-symbols on `kulonbozo`.
+void Ket_soros(const std::vector<uint32_t>& kulonbozo, uint32_t oszlopok,
+               Tabla& tabla);
+
+// Checks a two-row counterexample to a lossless join: every dependency
+// holds in r, and the join of r's projections onto the components holds
+// the row that takes `elsobol` from row 1 and the rest from row 2, which r
+// lacks.
+bool Ket_soros_ellenpelda_e(
+    const Tabla& r, const std::vector<Fugges>& fuggesek,
+    const std::vector<std::vector<uint32_t>>& komponensek,
+    const std::vector<uint32_t>& elsobol, std::string& hiba);
+
 // The self-check's failure, with the reason that a check gave.
 std::string Nem_ellenpelda(const std::string& ok);
 

@@ -88,6 +88,9 @@ void Karakter(std::string_view s, size_t eleje, size_t vege, uint32_t c,
     case ' ':
       ki += ' ';
       return;
+    case 0x2205:
+      ki += "\\ensuremath{\\emptyset}";
+      return;
     default:
       break;
   }

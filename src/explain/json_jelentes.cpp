@@ -81,6 +81,36 @@ json Lancolas(const Magyarazat& m, bool kivonat) {
   return j;
 }
 
+json Oszlopnevek(const std::vector<uint32_t>& oszlopok, const Bemenet& be) {
+  json ki = json::array();
+  for (uint32_t p : oszlopok) ki.push_back(be.Szoveg(be.Attributumok[p]));
+  return ki;
+}
+
+json Mvd(const Fugges& f, const Bemenet& be) {
+  return {{"left", Oszlopnevek(f.bal, be)}, {"right", Oszlopnevek(f.jobb, be)}};
+}
+
+// How the answer was reached, and what implication gave: the join tree's
+// MVDs, the MVD that does not follow, and the two-row counterexample.
+void Modszer(const Magyarazat& m, json& j) {
+  const Bemenet& be = m.be.bemenet;
+  j["method"] = m.elmeletbol ? "implication" : "chase";
+  const bool ket_sor = m.elmeletbol && m.ket_sor.sorok > 0;
+  j["counterexample_relation"] = ket_sor ? Racs(m.ket_sor) : json(nullptr);
+  j["differ_on"] = ket_sor ? Oszlopnevek(m.kulonbozo, be) : json(nullptr);
+  if (m.kerdes_e) return;
+  json fa = nullptr;
+  if (m.elmeletbol && m.vesztesegmentes) {
+    fa = json::array();
+    for (const Fugges& f : m.elmelet.fa) fa.push_back(Mvd(f, be));
+  }
+  j["join_tree"] = fa;
+  j["implied_mvd"] = m.elmeletbol && !m.vesztesegmentes
+                         ? Mvd(m.elmelet.cafolt, be)
+                         : json(nullptr);
+}
+
 // For an all-a row: the step that gave it each column's a-symbol, 0 where
 // its component holds the attribute, and the step that added it.
 void Tiszta_sor(const Magyarazat& m, bool van, json& j) {
@@ -111,6 +141,7 @@ void Kerdes_jsonban(const Magyarazat& m, json& j) {
                            : json(nullptr);
   Tiszta_sor(m, lepesekkel && k.cel.tobbertekes, j);
   j["counterexample_checked"] = m.ellenpelda_ellenorizve;
+  Modszer(m, j);
 }
 
 }  // namespace
@@ -130,6 +161,7 @@ void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
     j["verdict"] = Utf8_kent(Verdikt(m.vesztesegmentes), false);
     Tiszta_sor(m, m.vesztesegmentes, j);
     j["counterexample_checked"] = m.ellenpelda_ellenorizve;
+    Modszer(m, j);
     json megorzes = {{"preserved", nullptr}, {"lost", json::array()}};
     if (m.megorzes != Magyarazat::kNemVizsgalt) {
       megorzes["preserved"] = m.megorzes == Magyarazat::kMegorzott;

@@ -5,19 +5,6 @@
 #include "explain/szoveges.h"
 #include "kozos/uzenet.h"
 
-namespace {
-
-// The columns of both sides, in column order.
-std::vector<uint32_t> Ket_oldal(const Fugges& f) {
-  std::vector<uint32_t> ki = f.bal;
-  ki.insert(ki.end(), f.jobb.begin(), f.jobb.end());
-  std::sort(ki.begin(), ki.end());
-  ki.erase(std::unique(ki.begin(), ki.end()), ki.end());
-  return ki;
-}
-
-}  // namespace
-
 void Kerdes_valasza(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
   const Kerdes& k = m.kerdes;
@@ -25,6 +12,19 @@ void Kerdes_valasza(const Magyarazat& m, std::string& ki, const Iras& ir) {
   if (!m.kovetkezik) {
     ki += ir.minta(_("Verdict: nem k\xc3\xb6vetkezik (does not follow)"));
     ki += "\n";
+    if (m.elmeletbol) {
+      const std::string bal = k.cel.bal.empty()
+                                  ? ir.nev("\u2205")
+                                  : Nevek_roviden(k.cel.bal, be, ir);
+      ki += Kitolt(
+          ir.minta(_("Counterexample: let r be the relation of two rows "
+                     "that differ exactly on {1}, a block of the dependency "
+                     "basis of {2}: r satisfies every dependency, yet not "
+                     "{3} (both checked).")),
+          {Nevek_roviden(m.kulonbozo, be, ir), bal, cel});
+      ki += "\n";
+      return;
+    }
     ki += k.cel.tobbertekes
               ? Kitolt(ir.minta(_("Counterexample: read as a relation r, the "
                                   "final tableau satisfies every dependency, "
@@ -33,7 +33,7 @@ void Kerdes_valasza(const Magyarazat& m, std::string& ki, const Iras& ir) {
                                   "row 1 and the rest from row 2 (both "
                                   "checked).")),
                        {cel, Nevek(k.cel.bal, be, ir),
-                        Nevek(Ket_oldal(k.cel), be, ir)})
+                        Ket_oldal(k.cel, be, ir)})
               : Kitolt(
                     ir.minta(_("Counterexample: read as a relation r, the "
                                "final tableau satisfies every dependency, "
@@ -52,6 +52,12 @@ void Kerdes_valasza(const Magyarazat& m, std::string& ki, const Iras& ir) {
   } else if (k.trivialis == Kerdes::kMindent_lefed) {
     ki +=
         ir.minta(_("The goal is trivial: its two sides hold every attribute."));
+    ki += "\n";
+  } else if (m.elmeletbol) {
+    ki += Kitolt(ir.minta(_("The dependency basis of {1} shows that it "
+                            "follows.")),
+                 {k.cel.bal.empty() ? ir.nev("\u2205")
+                                    : Nevek_roviden(k.cel.bal, be, ir)});
     ki += "\n";
   } else if (!m.racs) {
     ki += ir.minta(_("The chase reached the goal."));
@@ -83,4 +89,5 @@ void Kerdes_szovegesen(const Magyarazat& m, std::string& ki) {
   Lancolas(m, ki);
   ki += "\n";
   Kerdes_valasza(m, ki);
+  Ket_soros_racs(m, ki);
 }

@@ -9,6 +9,7 @@
 #include "kozos/szabvanyos.h"
 #include "kozos/uzenet.h"
 #include "tableau/dontes.h"
+#include "tableau/kovetkeztetes.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void Egyezok(Magyarazat& m) {
   }
 }
 
-int Kerdez(const std::string& nev, Magyarazat& m, std::string& hiba) {
+int Kerdez(Magyarazat& m, std::string& hiba) {
   const Bemenet& be = m.be.bemenet;
   const Nevlista& attr = be.Attributumok;
   Kerdes& k = m.kerdes;
@@ -111,13 +112,16 @@ int Kerdez(const std::string& nev, Magyarazat& m, std::string& hiba) {
     m.kezdo = m.vegso;
     m.kovetkezik = true;
   } else {
-    const Lancolas_vege v =
-        Sorbovito_lancolas(m, tobbertekes ? nullptr : &k.cel.jobb);
-    if (v == Lancolas_vege::kTul_nagy) {
-      hiba = Tul_nagy_hiba(nev);
-      return 1;
+    // The two-row chase where its steps can be shown, else the basis.
+    Lancolas_vege v;
+    m.elmeletbol = !Rajzolva_lancol(m, tobbertekes ? nullptr : &k.cel.jobb, v);
+    if (m.elmeletbol) {
+      m.kovetkezik = Kovetkeztetes(attr.size(), m.fuggesek)
+                         .Kovetkezik(k.cel, m.kulonbozo);
+      if (!m.kovetkezik) Ket_soros(m.kulonbozo, attr.size(), m.ket_sor);
+    } else {
+      m.kovetkezik = v == Lancolas_vege::kCel;
     }
-    m.kovetkezik = v == Lancolas_vege::kCel;
   }
   Racs_marad_e(m);
   if (m.kovetkezik && k.trivialis == Kerdes::kNem && m.racs) {
@@ -131,11 +135,12 @@ int Kerdez(const std::string& nev, Magyarazat& m, std::string& hiba) {
   if (!m.kovetkezik) {
     // A counterexample: every dependency holds, the goal does not.
     std::string nem_ok;
-    if (!Teljesulnek(m.vegso, m.fuggesek, hiba)) {
+    const Tabla& r = m.elmeletbol ? m.ket_sor : m.vegso;
+    if (!Teljesulnek(r, m.fuggesek, hiba)) {
       hiba = Nem_ellenpelda(hiba);
       return 3;
     }
-    if (Teljesulnek(m.vegso, {k.cel}, nem_ok)) {
+    if (Teljesulnek(r, {k.cel}, nem_ok)) {
       hiba = Nem_ellenpelda(_("it satisfies the goal"));
       return 3;
     }
@@ -150,12 +155,12 @@ int Kovetkezik_e(const std::string& utvonal, const std::string& cel,
                  Magyarazat& m, std::string& hiba) {
   m.kerdes.szoveg = cel;
   if (!Beolvas(utvonal, m.be, hiba)) return 1;
-  return Kerdez(Bemenet_neve(utvonal), m, hiba);
+  return Kerdez(m, hiba);
 }
 
 int Kovetkezik_e_tartalmat(const std::string& nev, const std::string& cel,
                            Magyarazat& m, std::string& hiba) {
   m.kerdes.szoveg = cel;
   if (!Elemez_tartalmat(nev, m.be, hiba)) return 1;
-  return Kerdez(nev, m, hiba);
+  return Kerdez(m, hiba);
 }

@@ -88,6 +88,11 @@ void Lancolas_latexben(const Magyarazat& m, std::string& ki) {
         return s;
       },
       ki);
+  if (m.elmeletbol) {
+    Cim(_("Chase steps:"), ki);
+    ki += Latex_szoveg(Elmelet_bevezetese(m)) + "\\par\n";
+    return;
+  }
   Cim(_("Initial tableau:"), ki);
   if (m.racs) {
     Tablazat(m.kezdo, be, ki);
@@ -156,6 +161,10 @@ void Latexben(const Magyarazat& m, std::string& ki) {
     Itelet(m, s, kLatexIras);
   }
   Bekezdesek(s, true, ki);
+  if (m.elmeletbol && m.ket_sor.sorok > 0) {
+    Cim(_("Counterexample relation r:"), ki);
+    Tablazat(m.ket_sor, be, ki);
+  }
   if (!m.kerdes_e) {
     s.clear();
     Megorzes_szovegesen(m, s, kLatexIras);

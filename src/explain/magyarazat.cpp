@@ -7,6 +7,8 @@
 #include "kozos/uzenet.h"
 #include "tableau/bovulo_tabla.h"
 #include "tableau/dontes.h"
+#include "tableau/elmeleti_dontes.h"
+#include "tableau/kovetkeztetes.h"
 #include "tableau/lancolas.h"
 #include "tableau/tobbertekes.h"
 
@@ -22,13 +24,29 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
   m.fuggesek = Oszlopokra(attr, be.Fuggesek);
   m.tobbertekes = be.Fuggesek.Van_tobbertekes();
   Felepit(attr, be.Felbontas, m.vegso);
+  const std::vector<std::vector<uint32_t>> komponensek = Komponensek(be);
   if (m.tobbertekes) {
-    const Lancolas_vege v = Sorbovito_lancolas(m, nullptr);
-    if (v == Lancolas_vege::kTul_nagy) {
-      hiba = Tul_nagy_hiba(nev);
+    // The chase where its steps can be shown; else implication, where it
+    // decides; else the chase to its limits.
+    Lancolas_vege v;
+    if (!Rajzolva_lancol(m, nullptr, v)) {
+      const uint32_t C = attr.size();
+      Elmeletbol_dont(C, komponensek, Kovetkeztetes(C, m.fuggesek), m.elmelet);
+      m.elmeletbol = m.elmelet.eredmeny != Elmeleti_dontes::kNem_dont;
+      if (m.elmeletbol) {
+        v = m.elmelet.eredmeny == Elmeleti_dontes::kVesztesegmentes
+                ? Lancolas_vege::kCel
+                : Lancolas_vege::kFixpont;
+      } else {
+        v = Sorbovito_lancolas(m, nullptr, kLegtobbCella);
+      }
+    }
+    const Dontes d = Lancolas_dontese(v);
+    if (d != Dontes::kVesztesegmentes && d != Dontes::kNemVesztesegmentes) {
+      hiba = Korlat_hiba(d, nev);
       return 1;
     }
-    m.vesztesegmentes = v == Lancolas_vege::kCel;
+    m.vesztesegmentes = d == Dontes::kVesztesegmentes;
   } else {
     const bool racs = Rajzolhato(m.vegso);
     if (racs) m.kezdo = m.vegso;
@@ -36,7 +54,22 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
     m.vesztesegmentes = Lancol(m.fuggesek, m.vegso, &naplo);
   }
   Racs_marad_e(m);
-  if (m.vesztesegmentes) {
+  if (m.elmeletbol) {
+    if (!m.vesztesegmentes) {
+      // Rows 1 and 2 join into the row that is row 1 on the MVD's sides.
+      const Fugges& f = m.elmelet.cafolt;
+      std::vector<uint32_t> elsobol = f.bal;
+      elsobol.insert(elsobol.end(), f.jobb.begin(), f.jobb.end());
+      m.kulonbozo = m.elmelet.kulonbozo;
+      Ket_soros(m.kulonbozo, attr.size(), m.ket_sor);
+      if (!Ket_soros_ellenpelda_e(m.ket_sor, m.fuggesek, komponensek, elsobol,
+                                  hiba)) {
+        hiba = Nem_ellenpelda(hiba);
+        return 3;
+      }
+      m.ellenpelda_ellenorizve = true;
+    }
+  } else if (m.vesztesegmentes) {
     while (m.vegso.b_cellak[m.tiszta_sor] > 0) ++m.tiszta_sor;
     if (m.racs) Adoi(m);
   } else {
@@ -54,11 +87,6 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
     if (m.fuggesek[d].tobbertekes) continue;
     fd.push_back(m.fuggesek[d]);
     sorszam.push_back(d);
-  }
-  std::vector<std::vector<uint32_t>> komponensek;
-  for (const Nevlista& k : be.Felbontas) {
-    komponensek.emplace_back();
-    for (const Nev& nev : k) komponensek.back().push_back(*Index(attr, nev));
   }
   if (!Nem_megorzottek(komponensek, attr.size(), fd, kMegorzesKeret,
                        m.nem_megorzott)) {

@@ -7,6 +7,7 @@
 
 #include "input/beolvasas.h"
 #include "input/tippek.h"
+#include "tableau/elmeleti_dontes.h"
 #include "tableau/fugges.h"
 #include "tableau/tabla.h"
 
@@ -65,6 +66,16 @@ struct Magyarazat {
   bool ellenpelda_ellenorizve = false;  // lossy: the final tableau checked
   Megorzes megorzes = kNemVizsgalt;     // of the functional dependencies
   std::vector<uint32_t> nem_megorzott;  // dependencies not preserved
+
+  // Where the chase would outgrow a grid, implication decides
+  // (`elmeletbol`): for the lossless question `elmelet`, for an implication
+  // question the dependency basis. Then no step is kept, and a lossy
+  // verdict, or a goal that does not follow, has the two-row
+  // counterexample `ket_sor`, whose rows differ exactly on `kulonbozo`.
+  bool elmeletbol = false;
+  Elmeleti_dontes elmelet;
+  Tabla ket_sor;
+  std::vector<uint32_t> kulonbozo;
 
   // With `kerdes_e`, the explanation answers `kerdes` instead: whether it
   // follows (`kovetkezik`). Then `vesztesegmentes`, `megorzes` and the

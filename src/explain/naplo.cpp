@@ -23,7 +23,7 @@ bool Rajzolhato(const Tabla& t) {
 }
 
 void Racs_marad_e(Magyarazat& m) {
-  m.racs = Rajzolhato(m.vegso);
+  m.racs = !m.elmeletbol && Rajzolhato(m.vegso);
   if (!m.racs) {
     m.kezdo = Tabla();
     m.lepesek.clear();
@@ -66,12 +66,28 @@ void Adoi(Magyarazat& m) {
 }
 
 Lancolas_vege Sorbovito_lancolas(Magyarazat& m,
-                                 const std::vector<uint32_t>* egyezes) {
+                                 const std::vector<uint32_t>* egyezes,
+                                 uint64_t korlat) {
   Bovulo_tabla t = Bovulova(m.vegso);
   if (Rajzolhato(m.vegso)) m.kezdo = m.vegso;
   Naplo naplo(Rajzolhato(m.vegso), m);
   const Lancolas_vege v =
-      Tobbertekes_lancol(m.fuggesek, t, &naplo, kLegtobbCella, egyezes);
-  if (v != Lancolas_vege::kTul_nagy) Tablava(t, m.vegso);
+      Tobbertekes_lancol(m.fuggesek, t, &naplo, korlat, egyezes);
+  if (v == Lancolas_vege::kCel || v == Lancolas_vege::kFixpont) {
+    Tablava(t, m.vegso);
+  }
   return v;
+}
+
+bool Rajzolva_lancol(Magyarazat& m, const std::vector<uint32_t>* egyezes,
+                     Lancolas_vege& v) {
+  v = Lancolas_vege::kTul_nagy;
+  if (Rajzolhato(m.vegso)) {
+    v = Sorbovito_lancolas(m, egyezes, uint64_t{kLegtobbSor} * m.vegso.oszlopok);
+  }
+  if (v == Lancolas_vege::kCel || v == Lancolas_vege::kFixpont) return true;
+  m.kezdo = Tabla();
+  m.lepesek.clear();
+  m.lepesszam = 0;
+  return false;
 }

@@ -11,6 +11,8 @@ namespace {
 // A dependency's text longer than this is named by its number in steps, so
 // that the steps do not repeat it.
 constexpr size_t kLegfeljebbIdezett = 120;
+// The join tree's MVDs listed in a reason.
+constexpr size_t kLegtobbFaEl = 20;
 
 }  // namespace
 
@@ -71,6 +73,72 @@ void Racs(const Tabla& t, const Bemenet& be, std::string& ki) {
   }
 }
 
+std::string Nevek_roviden(const std::vector<uint32_t>& oszlopok,
+                          const Bemenet& be, const Iras& ir) {
+  if (oszlopok.size() <= kLegtobbOszlop) return Nevek(oszlopok, be, ir);
+  const std::vector<uint32_t> eleje(oszlopok.begin(),
+                                    oszlopok.begin() + kLegtobbOszlop);
+  return Kitolt(ir.minta(_("{1}, ... ({2} in all)")),
+                {Nevek(eleje, be, ir), Szam(oszlopok.size())});
+}
+
+std::string Mvd_szoveg(const Fugges& f, const Bemenet& be, const Iras& ir) {
+  std::vector<uint32_t> jobb = f.jobb;
+  std::sort(jobb.begin(), jobb.end());
+  std::vector<uint32_t> bal = f.bal;
+  std::sort(bal.begin(), bal.end());
+  return (bal.empty() ? ir.nev("\u2205") : Nevek_roviden(bal, be, ir)) +
+         ir.nev("->>") + Nevek_roviden(jobb, be, ir);
+}
+
+std::string Ket_oldal(const Fugges& f, const Bemenet& be, const Iras& ir) {
+  std::vector<uint32_t> ki = f.bal;
+  ki.insert(ki.end(), f.jobb.begin(), f.jobb.end());
+  std::sort(ki.begin(), ki.end());
+  ki.erase(std::unique(ki.begin(), ki.end()), ki.end());
+  return Nevek_roviden(ki, be, ir);
+}
+
+namespace {
+
+// The verdict of implication on the lossless question.
+void Elmeleti_indok(const Magyarazat& m, std::string& ki, const Iras& ir) {
+  const Bemenet& be = m.be.bemenet;
+  const Elmeleti_dontes& e = m.elmelet;
+  if (m.vesztesegmentes) {
+    std::string lista;
+    for (size_t i = 0; i < e.fa.size() && i < kLegtobbFaEl; ++i) {
+      lista += (i == 0 ? "" : "; ") + Mvd_szoveg(e.fa[i], be, ir);
+    }
+    if (e.fa.size() > kLegtobbFaEl) {
+      lista += "; " + Kitolt(ir.minta(_("and {1} more")),
+                             {Szam(e.fa.size() - kLegtobbFaEl)});
+    }
+    ki += e.fa.empty()
+              ? ir.minta(_("One component holds every attribute."))
+              : Kitolt(ir.minta(_("The decomposition is acyclic, and the "
+                                  "multivalued dependency of each edge of its "
+                                  "join tree follows from the dependencies: "
+                                  "{1}.")),
+                       {lista});
+    ki += "\n";
+    return;
+  }
+  ki += Kitolt(
+      ir.minta(_("Counterexample: every lossless decomposition into these "
+                 "components satisfies {1}, which does not follow from the "
+                 "dependencies. Let r be the relation of two rows that "
+                 "differ exactly on {2}: r satisfies every dependency, yet the "
+                 "natural join of r's projections onto the components contains "
+                 "the tuple that takes {3} from row 1 and the rest from row 2, "
+                 "which r does not contain (both checked).")),
+      {Mvd_szoveg(e.cafolt, be, ir), Nevek_roviden(m.kulonbozo, be, ir),
+       Ket_oldal(e.cafolt, be, ir)});
+  ki += "\n";
+}
+
+}  // namespace
+
 void Tiszta_sor_indoka(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Nevlista& attr = m.be.bemenet.Attributumok;
   if (!m.racs) {
@@ -105,14 +173,18 @@ void Tiszta_sor_indoka(const Magyarazat& m, std::string& ki, const Iras& ir) {
 
 void Itelet(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Nevlista& attr = m.be.bemenet.Attributumok;
+  ki += m.vesztesegmentes
+            ? ir.minta(_("Verdict: vesztes\xc3\xa9gmentes (lossless)"))
+            : ir.minta(_("Verdict: nem vesztes\xc3\xa9gmentes (not lossless)"));
+  ki += "\n";
+  if (m.elmeletbol) {
+    Elmeleti_indok(m, ki, ir);
+    return;
+  }
   if (m.vesztesegmentes) {
-    ki += ir.minta(_("Verdict: vesztes\xc3\xa9gmentes (lossless)"));
-    ki += "\n";
     Tiszta_sor_indoka(m, ki, ir);
     return;
   }
-  ki += ir.minta(_("Verdict: nem vesztes\xc3\xa9gmentes (not lossless)"));
-  ki += "\n";
   std::string minden_a;
   for (uint32_t p = 0; p < attr.size() && p < kLegtobbOszlop; ++p) {
     minden_a += (p == 0 ? "" : ", ") + ir.szimbolum(kA, p);
@@ -226,6 +298,10 @@ void Lancolas(const Magyarazat& m, std::string& ki) {
     ki += _("Initial tableau:");
     ki += "\n";
     Racs(m.kezdo, be, ki);
+  } else if (m.elmeletbol) {
+    ki += Elmelet_bevezetese(m);
+    ki += "\n";
+    return;
   } else {
     ki += Kitolt(_("The tableau has {1} rows and {2} columns, too many for a "
                    "terminal: its grids and steps are left out."),
@@ -252,6 +328,31 @@ void Lancolas(const Magyarazat& m, std::string& ki) {
   }
 }
 
+std::string Elmelet_bevezetese(const Magyarazat& m) {
+  const std::string sorok = Szam(m.vegso.sorok);
+  const std::string oszlopok = Szam(m.vegso.oszlopok);
+  return m.kerdes_e
+             ? Kitolt(_("The chase of the tableau ({1} rows, {2} columns) "
+                        "would not fit a grid: the dependency basis answers, "
+                        "and no chase step is shown."),
+                      {sorok, oszlopok})
+             : Kitolt(_("The chase of the tableau ({1} rows, {2} columns) "
+                        "would not fit a grid: implication decides, with the "
+                        "dependency basis, and no chase step is shown."),
+                      {sorok, oszlopok});
+}
+
+void Ket_soros_racs(const Magyarazat& m, std::string& ki) {
+  if (!m.elmeletbol || m.ket_sor.sorok == 0 ||
+      m.ket_sor.oszlopok > kLegtobbOszlop) {
+    return;
+  }
+  ki += "\n";
+  ki += _("Counterexample relation r:");
+  ki += "\n";
+  Racs(m.ket_sor, m.be.bemenet, ki);
+}
+
 void Szovegesen(const Magyarazat& m, std::string& ki) {
   if (m.kerdes_e) {
     Kerdes_szovegesen(m, ki);
@@ -269,6 +370,7 @@ void Szovegesen(const Magyarazat& m, std::string& ki) {
   Lancolas(m, ki);
   ki += "\n";
   Itelet(m, ki);
+  Ket_soros_racs(m, ki);
   ki += "\n";
   Megorzes_szovegesen(m, ki);
 }

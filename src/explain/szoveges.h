@@ -43,6 +43,20 @@ void Itelet(const Magyarazat& m, std::string& ki,
 // Whether the decomposition preserves the functional dependencies.
 void Megorzes_szovegesen(const Magyarazat& m, std::string& ki,
                          const Iras& ir = kSzovegesIras);
+// As Nevek, the first kLegtobbOszlop of them and the count of the rest.
+std::string Nevek_roviden(const std::vector<uint32_t>& oszlopok,
+                          const Bemenet& be, const Iras& ir = kSzovegesIras);
+// X->>Y with its sides in column order; an empty X as the empty-set sign.
+std::string Mvd_szoveg(const Fugges& f, const Bemenet& be,
+                       const Iras& ir = kSzovegesIras);
+// The columns of both sides of a dependency, in column order.
+std::string Ket_oldal(const Fugges& f, const Bemenet& be,
+                      const Iras& ir = kSzovegesIras);
+// In place of the tableaux and steps, when implication decided.
+std::string Elmelet_bevezetese(const Magyarazat& m);
+// The two-row counterexample of implication, as a grid, when there is one
+// to draw.
+void Ket_soros_racs(const Magyarazat& m, std::string& ki);
 // An implication question's verdict line and its reason.
 void Kerdes_valasza(const Magyarazat& m, std::string& ki,
                     const Iras& ir = kSzovegesIras);

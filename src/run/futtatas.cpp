@@ -17,8 +17,8 @@ int Futtat(const std::string& bemenet, const std::string& kimenet,
   Beolvasott be;
   if (!Beolvas(bemenet, be, hiba)) return 1;
   const Dontes d = Dont(be.bemenet);
-  if (d == Dontes::kTul_nagy) {
-    hiba = Tul_nagy_hiba(Bemenet_neve(bemenet));
+  if (d != Dontes::kVesztesegmentes && d != Dontes::kNemVesztesegmentes) {
+    hiba = Korlat_hiba(d, Bemenet_neve(bemenet));
     return 1;
   }
   const bool vm = d == Dontes::kVesztesegmentes;

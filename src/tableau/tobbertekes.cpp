@@ -5,6 +5,9 @@
 
 namespace {
 
+// The two-step search's bound: MVDs^2 * rows^2 * columns.
+constexpr uint64_t kKetLepesKeret = uint64_t{1} << 24;
+
 using Oszlopok = std::vector<uint32_t>;
 
 // The chase in two phases. First one row is grown towards all a-symbols:
@@ -36,13 +39,16 @@ class Lanc {
       for (Kod k = 0; k < kodok_; ++k) szulo_[size_t{p} * kodok_ + k] = k;
     }
     piszkos_.assign(C, false);
-    for (uint32_t d = 0; d < f_.size(); ++d) {
-      (f_[d].tobbertekes ? mvd_ : fd_).push_back(d);
-    }
-    lezarva_.assign(mvd_.size(), {0, 0});
-    // For each MVD: its left side with its right side, and the rest.
+    fd_olvassa_.resize(C);
+    // For each MVD: its left side with its right side, and the rest. One
+    // with nothing on either side never adds a row.
     std::vector<char> benne(C);
-    for (uint32_t d : mvd_) {
+    for (uint32_t d = 0; d < f_.size(); ++d) {
+      if (!f_[d].tobbertekes) {
+        for (uint32_t p : f_[d].bal) fd_olvassa_[p].push_back(fd_.size());
+        fd_.push_back(d);
+        continue;
+      }
       std::fill(benne.begin(), benne.end(), 0);
       Oszlopok bj = f_[d].bal;
       for (uint32_t p : bj) benne[p] = 1;
@@ -54,10 +60,15 @@ class Lanc {
       for (uint32_t p = 0; p < C; ++p) {
         if (!benne[p]) tobbi.push_back(p);
       }
+      if (jobb.empty() || tobbi.empty()) continue;
+      mvd_.push_back(d);
       bal_jobb_.push_back(std::move(bj));
       jobb_.push_back(std::move(jobb));
       tobbi_.push_back(std::move(tobbi));
     }
+    lezarva_.assign(mvd_.size(), {0, 0});
+    fd_piszkos_.assign(fd_.size(), true);
+    for (uint32_t i = fd_.size(); i-- > 0;) fd_teendo_.push_back(i);
   }
 
   Lancolas_vege Fut() {
@@ -67,8 +78,8 @@ class Lanc {
     if (t_.sorok == 0) return Lancolas_vege::kFixpont;
     Ujraszamol();
     // Growing one row serves only the search for an all-a row.
-    const bool talalt = egyezes_ == nullptr && Moho();
-    const Lancolas_vege v = talalt ? Lancolas_vege::kCel : Teljes();
+    const bool vege = egyezes_ == nullptr && Moho();
+    const Lancolas_vege v = vege ? vege_ : Teljes();
     for (uint32_t p = 0; p < t_.oszlopok; ++p) Tisztit(p);
     return v;
   }
@@ -139,38 +150,60 @@ class Lanc {
   }
 
   // The FDs until none changes a symbol; `valtozott` tells whether one did.
-  // True when a row became all a.
+  // An FD is run again only when a column it reads changed, or rows came.
+  // True when a row became all a, or the work ran out (`vege_`).
   bool Fd_fazis(bool& valtozott) {
     valtozott = false;
-    for (bool kor = true; kor;) {
-      kor = false;
-      for (uint32_t d : fd_) {
-        const Fugges& f = f_[d];
-        for (uint32_t p : f.bal) {
-          if (Tisztit(p)) return true;
-        }
-        csoport_.Uj(&f.bal);
-        for (uint32_t r = 0; r < t_.sorok; ++r) {
-          const uint32_t s = csoport_.Bevesz(t_, r);
-          if (s == r) continue;
-          for (uint32_t y : f.jobb) {
-            const Kod ks = Gyoker(y, t_.Cella(s, y));
-            const Kod kr = Gyoker(y, t_.Cella(r, y));
-            if (ks == kr) continue;
-            const Kod uj = std::min(ks, kr);
-            const Kod regi = std::max(ks, kr);
-            szulo_[size_t{y} * kodok_ + regi] = uj;
-            piszkos_[y] = ismetlodhet_ = true;
-            kor = valtozott = true;
-            if (figyelo_ != nullptr) figyelo_->Lepes(d, s, r, y, regi, uj);
-            if (egyezes_ != nullptr ? Egyeznek() : uj == kA && Tisztit(y)) {
-              return true;
-            }
+    if (uj_sorok_ < t_.sorok) {
+      uj_sorok_ = t_.sorok;
+      for (uint32_t i = 0; i < fd_.size(); ++i) Piszkos(i);
+    }
+    while (!fd_teendo_.empty()) {
+      const uint32_t i = fd_teendo_.back();
+      fd_teendo_.pop_back();
+      fd_piszkos_[i] = false;
+      const uint32_t d = fd_[i];
+      const Fugges& f = f_[d];
+      for (uint32_t p : f.bal) {
+        if (Tisztit(p)) return true;
+      }
+      if (!Dolgozik(t_.sorok)) return true;
+      csoport_.Uj(&f.bal);
+      for (uint32_t r = 0; r < t_.sorok; ++r) {
+        const uint32_t s = csoport_.Bevesz(t_, r);
+        if (s == r) continue;
+        for (uint32_t y : f.jobb) {
+          const Kod ks = Gyoker(y, t_.Cella(s, y));
+          const Kod kr = Gyoker(y, t_.Cella(r, y));
+          if (ks == kr) continue;
+          const Kod uj = std::min(ks, kr);
+          const Kod regi = std::max(ks, kr);
+          szulo_[size_t{y} * kodok_ + regi] = uj;
+          piszkos_[y] = ismetlodhet_ = true;
+          valtozott = true;
+          for (uint32_t j : fd_olvassa_[y]) Piszkos(j);
+          if (figyelo_ != nullptr) figyelo_->Lepes(d, s, r, y, regi, uj);
+          if (egyezes_ != nullptr ? Egyeznek() : uj == kA && Tisztit(y)) {
+            return true;
           }
         }
       }
     }
     if (valtozott) Ujraszamol();
+    return false;
+  }
+
+  void Piszkos(uint32_t i) {
+    if (fd_piszkos_[i]) return;
+    fd_piszkos_[i] = true;
+    fd_teendo_.push_back(i);
+  }
+
+  // Counts `egyseg` units of work; false, ending the chase, past the bound.
+  bool Dolgozik(uint64_t egyseg) {
+    munka_ += egyseg;
+    if (munka_ <= kLancMunka) return true;
+    vege_ = Lancolas_vege::kTul_sok_munka;
     return false;
   }
 
@@ -245,6 +278,65 @@ class Lanc {
           if (a_db_[uj] == t_.oszlopok) return true;
         }
       }
+      uint32_t uj;
+      if (!javult && Ket_lepes(legjobb, uj)) {
+        javult = true;
+        if (a_db_[uj] == t_.oszlopok) return true;
+      }
+    }
+    return false;
+  }
+
+  // Row `elso` on MVD i's left and right side, `masik` elsewhere, into `sor`.
+  void Osszerak(size_t i, const Kod* elso, const Kod* masik, Kod* sor) const {
+    for (uint32_t p : bal_jobb_[i]) sor[p] = elso[p];
+    for (uint32_t p : tobbi_[i]) sor[p] = masik[p];
+  }
+
+  // Two steps where one does not do: a row that gives up some of the best
+  // row's a-symbols for one that it lacks, then a step from that row that
+  // keeps every a-symbol of the best row and gains. Looked for on small
+  // tableaux only; `uj` is the second row.
+  bool Ket_lepes(uint32_t legjobb, uint32_t& uj) {
+    const uint64_t M = mvd_.size(), R = t_.sorok, C = t_.oszlopok;
+    if (M * M * R * R * C > kKetLepesKeret) return false;
+    auto sor = [this](uint32_t r) { return &t_.cellak[size_t{r} * t_.oszlopok]; };
+    std::vector<Kod> c1(C), c2(C);
+    const Kod* b = sor(legjobb);
+    for (size_t i = 0; i < M; ++i) {
+      for (uint32_t s = 0; s < R; ++s) {
+        if (s == legjobb || !Egyezik(s, legjobb, f_[mvd_[i]].bal)) continue;
+        for (const bool elol : {false, true}) {
+          const uint32_t e = elol ? legjobb : s, m = elol ? s : legjobb;
+          Osszerak(i, sor(e), sor(m), c1.data());
+          bool nyer = false;
+          for (uint32_t p = 0; p < C && !nyer; ++p) nyer = c1[p] == kA && b[p] != kA;
+          if (!nyer) continue;
+          for (size_t j = 0; j < M; ++j) {
+            for (uint32_t s2 = 0; s2 < R; ++s2) {
+              bool egyezik = true;
+              for (uint32_t p : f_[mvd_[j]].bal) {
+                egyezik = egyezik && c1[p] == t_.Cella(s2, p);
+              }
+              if (!egyezik) continue;
+              for (const bool elol2 : {false, true}) {
+                Osszerak(j, elol2 ? c1.data() : sor(s2),
+                         elol2 ? sor(s2) : c1.data(), c2.data());
+                bool jobb = true, tobb = false;
+                for (uint32_t p = 0; p < C && jobb; ++p) {
+                  jobb = b[p] != kA || c2[p] == kA;
+                  tobb = tobb || (c2[p] == kA && b[p] != kA);
+                }
+                if (!jobb || !tobb) continue;
+                uint32_t r1;
+                Hozzaad(i, e, m, r1);
+                Hozzaad(j, elol2 ? r1 : s2, elol2 ? s2 : r1, uj);
+                return true;
+              }
+            }
+          }
+        }
+      }
     }
     return false;
   }
@@ -252,7 +344,7 @@ class Lanc {
   Lancolas_vege Teljes() {
     for (;;) {
       bool valtozott;
-      if (Fd_fazis(valtozott)) return Lancolas_vege::kCel;
+      if (Fd_fazis(valtozott)) return vege_;
       if (valtozott) ++korszak_;
       for (size_t i = 0; i < mvd_.size(); ++i) {
         // Closed, and nothing changed since: it adds nothing.
@@ -273,6 +365,7 @@ class Lanc {
   Lancolas_vege Lezar(size_t i, uint32_t& uj) {
     const Oszlopok& bal = f_[mvd_[i]].bal;
     const uint32_t R = t_.sorok;
+    if (!Dolgozik(R)) return vege_;
     // The groups in order of their first row, rows in order.
     csoport_.Uj(&bal);
     std::vector<uint32_t> elso(R), eleje, tagok(R);
@@ -311,6 +404,8 @@ class Lanc {
       if ((t_.sorok + hianyzik) * t_.oszlopok > korlat_) {
         return Lancolas_vege::kTul_nagy;
       }
+      if (t_.sorok + hianyzik > kLancSor) return Lancolas_vege::kTul_sok_sor;
+      if (!Dolgozik(hianyzik * t_.oszlopok)) return vege_;
       t_.cellak.reserve(t_.cellak.size() + hianyzik * t_.oszlopok);
       for (uint32_t j : jobbak) {
         for (uint32_t m : tobbiek) {
@@ -331,7 +426,14 @@ class Lanc {
   Lancolas_Figyelo* figyelo_;
   uint64_t korlat_;
   const Oszlopok* egyezes_;         // the goal columns of two rows, or none
-  std::vector<uint32_t> fd_, mvd_;  // dependencies of each kind
+  std::vector<uint32_t> fd_, mvd_;  // dependencies of each kind, MVDs that
+                                    // may add a row
+  std::vector<std::vector<uint32_t>> fd_olvassa_;  // FDs reading a column
+  std::vector<bool> fd_piszkos_;                   // FDs to run again
+  std::vector<uint32_t> fd_teendo_;
+  uint32_t uj_sorok_ = 0;  // rows the FDs have seen
+  uint64_t munka_ = 0;
+  Lancolas_vege vege_ = Lancolas_vege::kCel;  // why the chase ended early
   std::vector<Oszlopok> bal_jobb_, jobb_, tobbi_;  // of each MVD
   uint32_t kodok_ = 0;                             // symbols a column can hold
   std::vector<Kod> szulo_;     // column p's union-find at p * kodok_

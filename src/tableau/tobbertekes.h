@@ -14,7 +14,15 @@ enum class Lancolas_vege {
               // two rows agree
   kFixpont,   // no rule adds a row or changes a symbol, and no row is all a
   kTul_nagy,  // the tableau would grow past the limit of cells
+  kTul_sok_sor,    // or past kLancSor rows
+  kTul_sok_munka,  // the chase would take more than kLancMunka steps
 };
+
+// Besides cells, the chase bounds its rows and its work (about one unit
+// for each row looked at and each cell written), so that no input far
+// below the limit of cells takes minutes.
+constexpr uint32_t kLancSor = uint32_t{1} << 22;
+constexpr uint64_t kLancMunka = uint64_t{1} << 31;
 
 // Chases `tabla` with functional and multivalued dependencies. An FD makes
 // the right-hand symbols of rows agreeing on its left side one, in the whole

@@ -1,0 +1,102 @@
+#include "tableau/illesztesi_fa.h"
+
+#include <algorithm>
+
+bool Illesztesi_fa(uint32_t oszlopok,
+                   const std::vector<std::vector<uint32_t>>& komponensek,
+                   uint64_t keret, std::vector<Fugges>& mvdk) {
+  const uint32_t k = komponensek.size();
+  std::vector<std::vector<uint32_t>> maradt(k);  // each one's columns left
+  std::vector<std::vector<uint32_t>> tartja(oszlopok);
+  std::vector<uint32_t> db(oszlopok, 0);  // live components holding it
+  for (uint32_t i = 0; i < k; ++i) {
+    maradt[i] = komponensek[i];
+    std::sort(maradt[i].begin(), maradt[i].end());
+    maradt[i].erase(std::unique(maradt[i].begin(), maradt[i].end()),
+                    maradt[i].end());
+    for (uint32_t p : maradt[i]) tartja[p].push_back(i), ++db[p];
+  }
+  constexpr uint32_t kNincs = UINT32_MAX;
+  std::vector<bool> el(k, true);
+  std::vector<uint32_t> szulo(k, kNincs), sorrend;
+  std::vector<std::vector<uint32_t>> kozos(k);  // shared with the parent
+  std::vector<uint32_t> teendo(k);
+  for (uint32_t i = 0; i < k; ++i) teendo[i] = k - 1 - i;
+  uint32_t elok = k;
+  uint64_t munka = 0;
+  auto egyedul = [&](uint32_t p) {  // the live component left holding p
+    for (uint32_t j : tartja[p]) {
+      ++munka;
+      if (el[j]) return j;
+    }
+    return kNincs;
+  };
+  while (!teendo.empty() && elok > 1) {
+    if (munka > keret) return false;
+    const uint32_t i = teendo.back();
+    teendo.pop_back();
+    if (!el[i]) continue;
+    std::vector<uint32_t>& e = maradt[i];
+    e.erase(std::remove_if(e.begin(), e.end(),
+                           [&db](uint32_t p) { return db[p] == 1; }),
+            e.end());
+    // A live component holding all of e, among those holding its rarest
+    // column.
+    uint32_t tarto = kNincs;
+    if (e.empty()) {
+      for (uint32_t j = 0; j < k && tarto == kNincs; ++j, ++munka) {
+        if (el[j] && j != i) tarto = j;
+      }
+    } else {
+      uint32_t ritka = e[0];
+      for (uint32_t p : e) {
+        if (db[p] < db[ritka]) ritka = p;
+      }
+      for (uint32_t j : tartja[ritka]) {
+        if (!el[j] || j == i) continue;
+        munka += e.size() + maradt[j].size();
+        if (std::includes(maradt[j].begin(), maradt[j].end(), e.begin(),
+                          e.end())) {
+          tarto = j;
+          break;
+        }
+      }
+    }
+    if (tarto == kNincs) continue;
+    el[i] = false;
+    --elok;
+    szulo[i] = tarto;
+    kozos[i] = e;
+    sorrend.push_back(i);
+    for (uint32_t p : e) {
+      if (--db[p] != 1) continue;
+      const uint32_t j = egyedul(p);
+      if (j != kNincs) teendo.push_back(j);
+    }
+  }
+  if (elok > 1) return false;
+  // Children are removed before their parents: each subtree's columns
+  // gathered in removal order.
+  std::vector<std::vector<uint32_t>> gyerekek(k);
+  for (uint32_t i : sorrend) gyerekek[szulo[i]].push_back(i);
+  std::vector<uint32_t> latott(oszlopok, kNincs);
+  std::vector<uint32_t> verem;
+  for (uint32_t i : sorrend) {
+    Fugges f;
+    f.tobbertekes = true;
+    f.bal = kozos[i];
+    verem.assign(1, i);
+    while (!verem.empty()) {
+      const uint32_t j = verem.back();
+      verem.pop_back();
+      munka += komponensek[j].size() + 1;
+      for (uint32_t p : komponensek[j]) {
+        if (latott[p] != i) latott[p] = i, f.jobb.push_back(p);
+      }
+      verem.insert(verem.end(), gyerekek[j].begin(), gyerekek[j].end());
+    }
+    if (munka > keret) return false;
+    mvdk.push_back(std::move(f));
+  }
+  return true;
+}
