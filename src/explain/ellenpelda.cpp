@@ -78,13 +78,53 @@ bool Tobbertekes_teljesul(const Bovulo_tabla& t, const Fugges& f, size_t d,
   return true;
 }
 
+// For each column that a left side reads, the rows whose symbol another row
+// holds too: as a list and as a set.
+struct Megosztott {
+  std::vector<std::vector<uint32_t>> sorok;
+  std::vector<std::vector<bool>> benne;
+};
+
+void Megosztottak(const Bovulo_tabla& t, const std::vector<Fugges>& fuggesek,
+                  Megosztott& m) {
+  m.sorok.assign(t.oszlopok, {});
+  m.benne.assign(t.oszlopok, {});
+  std::vector<uint32_t> db(size_t{t.sorok} + 1);
+  for (const Fugges& f : fuggesek) {
+    for (uint32_t p : f.bal) {
+      if (!m.benne[p].empty() || t.sorok == 0) continue;
+      std::fill(db.begin(), db.end(), 0);
+      for (uint32_t r = 0; r < t.sorok; ++r) ++db[t.Cella(r, p)];
+      m.benne[p].resize(t.sorok);
+      for (uint32_t r = 0; r < t.sorok; ++r) {
+        if (db[t.Cella(r, p)] < 2) continue;
+        m.benne[p][r] = true;
+        m.sorok[p].push_back(r);
+      }
+    }
+  }
+}
+
 // The FDs with one left side hold when every group of rows agreeing on it
-// agrees on each right side.
+// agrees on each right side. Only rows whose symbol another row shares in
+// every left-hand column can agree with another: those of the column with
+// the fewest such rows, that the others hold too.
 bool Fd_teljesul(const Bovulo_tabla& t, const std::vector<Fugges>& fuggesek,
-                 const std::vector<uint32_t>& csoport, std::string& hiba) {
+                 const std::vector<uint32_t>& csoport, const Megosztott& m,
+                 std::string& hiba) {
+  const std::vector<uint32_t>& bal = fuggesek[csoport[0]].bal;
+  if (bal.empty()) return true;  // no two rows agree on nothing here
+  uint32_t ritka = bal[0];
+  for (uint32_t p : bal) {
+    if (m.sorok[p].size() < m.sorok[ritka].size()) ritka = p;
+  }
   Vetuletek v;
-  v.Uj(&fuggesek[csoport[0]].bal);
-  for (uint32_t r = 0; r < t.sorok; ++r) {
+  v.Uj(&bal);
+  for (uint32_t r : m.sorok[ritka]) {
+    if (!std::all_of(bal.begin(), bal.end(),
+                     [&](uint32_t p) { return m.benne[p][r]; })) {
+      continue;
+    }
     const uint32_t s = v.Bevesz(t, r);
     if (s == r) continue;
     for (uint32_t d : csoport) {
@@ -177,11 +217,15 @@ bool Teljesulnek(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
     if (cs.empty()) sorrend[d] = &cs;
     cs.push_back(d);
   }
+  Megosztott megosztott;
+  Megosztottak(t, fuggesek, megosztott);
   for (size_t d = 0; d < fuggesek.size(); ++d) {
     if (fuggesek[d].tobbertekes) {
       if (!Tobbertekes_teljesul(t, fuggesek[d], d, hiba)) return false;
     } else if (sorrend[d] != nullptr) {
-      if (!Fd_teljesul(t, fuggesek, *sorrend[d], hiba)) return false;
+      if (!Fd_teljesul(t, fuggesek, *sorrend[d], megosztott, hiba)) {
+        return false;
+      }
     }
   }
   return true;

@@ -100,12 +100,17 @@ void Modszer(const Magyarazat& m, json& j) {
   j["counterexample_relation"] = ket_sor ? Racs(m.ket_sor) : json(nullptr);
   j["differ_on"] = ket_sor ? Oszlopnevek(m.kulonbozo, be) : json(nullptr);
   if (m.kerdes_e) return;
+  // The tree's first MVDs, as the report lists them, and their number.
   json fa = nullptr;
-  if (m.elmeletbol && m.vesztesegmentes) {
+  const bool fa_van = m.elmeletbol && m.vesztesegmentes;
+  if (fa_van) {
     fa = json::array();
-    for (const Fugges& f : m.elmelet.fa) fa.push_back(Mvd(f, be));
+    for (size_t i = 0; i < m.elmelet.fa.size() && i < kLegtobbFaEl; ++i) {
+      fa.push_back(Mvd(m.elmelet.fa[i], be));
+    }
   }
   j["join_tree"] = fa;
+  j["join_tree_size"] = fa_van ? json(m.elmelet.fa.size()) : json(nullptr);
   j["implied_mvd"] = m.elmeletbol && !m.vesztesegmentes
                          ? Mvd(m.elmelet.cafolt, be)
                          : json(nullptr);

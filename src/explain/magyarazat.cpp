@@ -23,8 +23,14 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
   Tippek(m.be.sorok, be, m.tippek);
   m.fuggesek = Oszlopokra(attr, be.Fuggesek);
   m.tobbertekes = be.Fuggesek.Van_tobbertekes();
-  Felepit(attr, be.Felbontas, m.vegso);
   const std::vector<std::vector<uint32_t>> komponensek = Komponensek(be);
+  // With MVDs a tableau too large to draw is built only for a chase, when
+  // implication cannot decide.
+  m.vegso.sorok = be.Felbontas.size();
+  m.vegso.oszlopok = attr.size();
+  if (!m.tobbertekes || Rajzolhato(m.vegso)) {
+    Felepit(attr, be.Felbontas, m.vegso);
+  }
   if (m.tobbertekes) {
     // The chase where its steps can be shown; else implication, where it
     // decides; else the chase to its limits.
@@ -38,6 +44,7 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
                 ? Lancolas_vege::kCel
                 : Lancolas_vege::kFixpont;
       } else {
+        if (m.vegso.cellak.empty()) Felepit(attr, be.Felbontas, m.vegso);
         v = Sorbovito_lancolas(m, nullptr, kLegtobbCella);
       }
     }

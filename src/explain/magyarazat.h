@@ -15,6 +15,8 @@
 // number of steps.
 constexpr uint32_t kLegtobbOszlop = 30;
 constexpr uint32_t kLegtobbSor = 200;
+// The join tree's MVDs listed in a reason.
+constexpr size_t kLegtobbFaEl = 20;
 
 // One chase step: dependency `fugges` found rows `elso` and `masik` agreeing
 // on its left side, and in column `oszlop` the symbol `regi` became `uj`;

@@ -11,8 +11,6 @@ namespace {
 // A dependency's text longer than this is named by its number in steps, so
 // that the steps do not repeat it.
 constexpr size_t kLegfeljebbIdezett = 120;
-// The join tree's MVDs listed in a reason.
-constexpr size_t kLegtobbFaEl = 20;
 
 }  // namespace
 

@@ -13,22 +13,70 @@ size_t Oszlopa(const Nevlista& attributumok, Nev nev) {
   return attributumok.size();  // the parser lets no such name through
 }
 
+bool Csak_a(const std::vector<std::string>& sor) {
+  for (const auto& cella : sor) {
+    if (cella[0] != 'a') return false;
+  }
+  return true;
+}
+
+// One row: the a-symbol where `a` says, row r's own b-symbol elsewhere.
+std::vector<std::string> Sor(size_t r, const std::vector<bool>& a) {
+  std::vector<std::string> sor;
+  for (size_t p = 0; p < a.size(); ++p) {
+    sor.push_back(a[p] ? "a__" + std::to_string(p + 1)
+                       : "b" + std::to_string(r + 1) + "_" +
+                             std::to_string(p + 1));
+  }
+  return sor;
+}
+
 }  // namespace
 
 bool Referencia_vesztesegmentes(const Bemenet& be) {
   const Nevlista& attr = be.Attributumok;
-  std::vector<std::vector<std::string>> t;
+  Referencia_tabla t;
   for (size_t r = 0; r < be.Felbontas.size(); ++r) {
-    std::vector<std::string> sor;
-    for (size_t p = 0; p < attr.size(); ++p) {
-      sor.push_back("b" + std::to_string(r + 1) + "_" + std::to_string(p + 1));
-    }
-    for (Nev nev : be.Felbontas[r]) {
-      const size_t p = Oszlopa(attr, nev);
-      sor[p] = "a__" + std::to_string(p + 1);
-    }
-    t.push_back(sor);
+    std::vector<bool> a(attr.size());
+    for (Nev nev : be.Felbontas[r]) a[Oszlopa(attr, nev)] = true;
+    t.push_back(Sor(r, a));
   }
+  Referencia_lancol(be, t, true);
+  for (const auto& sor : t) {
+    if (Csak_a(sor)) return true;
+  }
+  return false;
+}
+
+bool Referencia_kovetkezik(const Bemenet& be, const std::vector<size_t>& x,
+                           const std::vector<size_t>& y, bool tobbertekes) {
+  const size_t n = be.Attributumok.size();
+  std::vector<bool> a1(n, true), a2(n, false), balon(n), jobbon(n);
+  for (size_t p : x) balon[p] = a2[p] = true;
+  for (size_t p : y) jobbon[p] = true;
+  if (tobbertekes) {
+    for (size_t p = 0; p < n; ++p) {
+      a1[p] = balon[p] || jobbon[p];
+      a2[p] = balon[p] || !jobbon[p];
+    }
+  }
+  Referencia_tabla t = {Sor(0, a1), Sor(1, a2)};
+  Referencia_lancol(be, t, tobbertekes);
+  if (tobbertekes) {
+    for (const auto& sor : t) {
+      if (Csak_a(sor)) return true;
+    }
+    return false;
+  }
+  for (size_t p : y) {
+    if (t[0][p] != t[1][p]) return false;
+  }
+  return true;
+}
+
+void Referencia_lancol(const Bemenet& be, Referencia_tabla& t,
+                       bool csak_a_ig) {
+  const Nevlista& attr = be.Attributumok;
 
   std::vector<std::vector<size_t>> bal, jobb;
   for (size_t d = 0; d < be.Fuggesek.Bal.size(); ++d) {
@@ -61,9 +109,7 @@ bool Referencia_vesztesegmentes(const Bemenet& be) {
             if (std::find(t.begin(), t.end(), uj) == t.end()) {
               t.push_back(uj);
               valtozott = true;
-              bool csak_a = true;
-              for (const auto& cella : uj) csak_a = csak_a && cella[0] == 'a';
-              if (csak_a) return true;
+              if (csak_a_ig && Csak_a(uj)) return;
             }
           }
         }
@@ -87,10 +133,4 @@ bool Referencia_vesztesegmentes(const Bemenet& be) {
       }
     }
   }
-  for (const auto& sor : t) {
-    bool csak_a = true;
-    for (const auto& cella : sor) csak_a = csak_a && cella[0] == 'a';
-    if (csak_a) return true;
-  }
-  return false;
 }
