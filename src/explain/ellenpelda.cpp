@@ -113,14 +113,20 @@ bool Fd_teljesul(const Bovulo_tabla& t, const std::vector<Fugges>& fuggesek,
                  const std::vector<uint32_t>& csoport, const Megosztott& m,
                  std::string& hiba) {
   const std::vector<uint32_t>& bal = fuggesek[csoport[0]].bal;
-  if (bal.empty()) return true;  // no two rows agree on nothing here
-  uint32_t ritka = bal[0];
-  for (uint32_t p : bal) {
-    if (m.sorok[p].size() < m.sorok[ritka].size()) ritka = p;
+  // With no left side every row agrees with every other.
+  std::vector<uint32_t> minden;
+  const std::vector<uint32_t>* sorok = &minden;
+  if (bal.empty()) {
+    for (uint32_t r = 0; r < t.sorok; ++r) minden.push_back(r);
+  } else {
+    sorok = &m.sorok[bal[0]];
+    for (uint32_t p : bal) {
+      if (m.sorok[p].size() < sorok->size()) sorok = &m.sorok[p];
+    }
   }
   Vetuletek v;
   v.Uj(&bal);
-  for (uint32_t r : m.sorok[ritka]) {
+  for (uint32_t r : *sorok) {
     if (!std::all_of(bal.begin(), bal.end(),
                      [&](uint32_t p) { return m.benne[p][r]; })) {
       continue;
