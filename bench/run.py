@@ -100,6 +100,48 @@ def mixed(attributes, seed):
             attributes)
 
 
+def two_steps(k):
+    # Lossless in two MVD steps that give up a-symbols before they gain
+    # one; padded with k components D.
+    comps = ["A,D,P,Q,S,T,U,V", "B,D"] + ["D"] * k
+    deps = ["D->>%s" % c for c in "PQSTUVA"] + ["A->>B"]
+    return ("\n".join(comps) + "\n\n" + "\n".join(deps) + "\n", len(comps), 9)
+
+
+def chain_with_mvd(n, mvd):
+    # The reverse chain of FDs and one MVD that adds no row.
+    text, rows, cols = reverse_chain(n)
+    return text + mvd + "\n", rows, cols
+
+
+def mvd_chain(n):
+    # The reverse chain written with MVDs: lossless, row 1 grows a column a
+    # step.
+    comps = ["X%d,X%d" % (i, i + 1) for i in range(n)]
+    deps = ["X%d->>X%d" % (i, i + 1) for i in reversed(range(n))]
+    return "\n".join(comps) + "\n\n" + "\n".join(deps) + "\n", n, n + 1
+
+
+def narrow(k):
+    # k components A and one B,C,D under A->>B and A->>C: lossy, with a
+    # fixpoint of about k^3 rows.
+    return "A\n" * k + "B,C,D\n\nA->>B\nA->>C\n", k + 1, 4
+
+
+def wide_fd_check(components, fds, seed=5):
+    # Components of one to three names from A0-A39, B0-B39, C0-C39 and FDs
+    # Ai,Bj->Ck: lossy, so the explainer checks the final tableau against
+    # every FD.
+    rnd = random.Random(seed)
+    names = ["%s%d" % (c, i) for c in "ABC" for i in range(40)]
+    comps = [",".join(rnd.sample(names, rnd.randint(1, 3)))
+             for _ in range(components)]
+    deps = ["A%d,B%d->C%d" % (rnd.randrange(40), rnd.randrange(40),
+                              rnd.randrange(40)) for _ in range(fds)]
+    return ("\n".join(comps) + "\n\n" + "\n".join(deps) + "\n", components,
+            120)
+
+
 def measure(build, path, runs):
     times, peaks, verdict = [], [], None
     out = path + ".out"
@@ -119,13 +161,13 @@ def measure(build, path, runs):
     return statistics.median(times), max(peaks), verdict
 
 
-def measure_command(build, command, runs):
+def measure_command(build, command, runs, refusal_ok=False):
     """Median time and peak of a command whose own output is not kept."""
     times, peaks = [], []
     for _ in range(runs):
         p = subprocess.run([os.path.join(build, "felbontas-peak")] + command,
                            capture_output=True, text=True)
-        if p.returncode != 0:
+        if p.returncode != 0 and not (refusal_ok and p.returncode == 1):
             sys.exit("%s failed: %s" % (command, p.stderr))
         seconds, peak = p.stdout.rsplit("\n", 2)[-2].split()
         times.append(float(seconds))
@@ -151,13 +193,24 @@ def main():
         ("star k=1000, lossless", star(1000)),
         ("star k=5, lossy", star(5, lossy=True)),
         ("star k=6, lossy", star(6, lossy=True)),
-        ("star k=8, lossy (refused)", star(8, lossy=True)),
+        ("star k=8, lossy", star(8, lossy=True)),
     ]
     families += [("mixed FD/MVD, %d attrs" % n, mixed(n, n)) for n in
                  (50, 100, 200)]
+    families += [("two steps, %d D" % k, two_steps(k)) for k in (10, 100, 1000)]
+    families += [
+        ("chain 1500 FD", reverse_chain(1500)),
+        ("chain 1500 + X0->>X0", chain_with_mvd(1500, "X0->>X0")),
+        ("chain 1500 + X0->>X2", chain_with_mvd(1500, "X0->>X2")),
+        ("MVD reverse chain n=1000", mvd_chain(1000)),
+    ]
+    families += [("narrow %d" % k, narrow(k)) for k in (100, 200, 400)]
+    families += [("87000 x 120, 9000 FDs", wide_fd_check(87000, 9000))]
     results = {}
-    print("%-28s %9s %9s %10s %11s  %s" % ("family", "rows", "columns",
-                                           "time [s]", "peak [MB]", "verdict"))
+    explain = os.path.join(args.build, "felbontas-magyaraz")
+    print("%-28s %9s %9s %10s %11s %8s %8s  %s" % (
+        "family", "rows", "columns", "time [s]", "peak [MB]", "json t/t",
+        "json m/m", "verdict"))
     with tempfile.TemporaryDirectory() as tmp:
         for name, (text, rows, cols) in families:
             path = os.path.join(tmp, "input.txt")
@@ -165,8 +218,23 @@ def main():
                 f.write(text)
             t, peak, verdict = measure(args.build, path, args.runs)
             results[name] = (t, peak, rows * cols)
-            print("%-28s %9d %9d %10.4f %11.1f  %s" % (name, rows, cols, t,
-                                                     peak / 1e6, verdict))
+            # The explainer on the same input, against felbontas; a refusal
+            # is timed as one too.
+            jt, jpeak = measure_command(args.build, [explain, "--json", path],
+                                        args.runs, refusal_ok=True)
+            print("%-28s %9d %9d %10.4f %11.1f %8.2f %8.2f  %s" % (
+                name, rows, cols, t, peak / 1e6, jt / max(t, 1e-3),
+                jpeak / peak, verdict))
+        # The implication whose two-row chase has 2^19 rows.
+        path = os.path.join(tmp, "implies.txt")
+        with open(path, "w") as f:
+            f.write("A," + ",".join("B%d" % i for i in range(18)) + ",C\n\n" +
+                    "".join("A->>B%d\n" % i for i in range(18)))
+        t, peak = measure_command(args.build,
+                                  [explain, "--implies", "A->C", path],
+                                  args.runs)
+        print("%-28s %9d %9d %10.4f %11.1f" % ("implies A->C, 18 MVDs", 2, 20,
+                                              t, peak / 1e6))
         # The explainer on the chain of 2000, against felbontas on it.
         path = os.path.join(tmp, "chain.txt")
         with open(path, "w") as f:
@@ -196,8 +264,16 @@ def main():
     print("star k=1000 / chain n=1000 = %.2f   (target <= 2)" %
           (results["star k=1000, lossless"][0] / t1))
     print("star k=8: %.1f s, %.0f MB   (target < 60 s)" %
-          (results["star k=8, lossy (refused)"][0],
-           results["star k=8, lossy (refused)"][1] / 1e6))
+          (results["star k=8, lossy"][0], results["star k=8, lossy"][1] / 1e6))
+    fd1500 = results["chain 1500 FD"][0]
+    for label in ("chain 1500 + X0->>X0", "chain 1500 + X0->>X2"):
+        print("%s / chain 1500 FD = %.2f   (target <= 2)" % (
+            label, results[label][0] / fd1500))
+    print("MVD reverse chain n=1000 / chain n=1000 = %.2f   (target <= 2)" %
+          (results["MVD reverse chain n=1000"][0] / t1))
+    for k in (100, 200, 400):
+        print("narrow %d: %.2f s   (target < 10 s)" % (
+            k, results["narrow %d" % k][0]))
 
 
 if __name__ == "__main__":

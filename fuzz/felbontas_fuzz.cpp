@@ -19,6 +19,8 @@
 #include "kozos/sorok.h"
 #include "kozos/uzenet.h"
 #include "tableau/dontes.h"
+#include "tableau/elmeleti_dontes.h"
+#include "tableau/kovetkeztetes.h"
 #include "tableau/lancolas.h"
 #include "tableau/referencia.h"
 #include "tableau/tabla.h"
@@ -117,9 +119,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
     Bovulo_tabla bovulo = Bovulova(tabla);
     const Lancolas_vege v =
         Tobbertekes_lancol(fuggesek, bovulo, nullptr, uint64_t{1} << 20);
-    if (v == Lancolas_vege::kTul_nagy) return 0;
+    if (v != Lancolas_vege::kCel && v != Lancolas_vege::kFixpont) return 0;
     vesztesegmentes = v == Lancolas_vege::kCel;
     Tablava(bovulo, tabla);
+    // Implication, where it decides, agrees with the chase.
+    const uint32_t n = be.Attributumok.size();
+    Elmeleti_dontes e;
+    Elmeletbol_dont(n, Komponensek(be), Kovetkeztetes(n, fuggesek), e);
+    if (e.eredmeny != Elmeleti_dontes::kNem_dont) {
+      Ellenoriz(vesztesegmentes ==
+                (e.eredmeny == Elmeleti_dontes::kVesztesegmentes));
+    }
   } else {
     vesztesegmentes = Dont(be) == Dontes::kVesztesegmentes;
     if (!vesztesegmentes) Ellenoriz(!Lancol(fuggesek, tabla));

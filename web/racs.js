@@ -111,7 +111,8 @@ const Racs = (() => {
       if (sor.every((s) => s[0] === 'a')) tr.classList.add('tiszta');
       if (uj === r + 1) tr.classList.add('uj');
       const cimke = cimkek && r < cimkek.length ? cimkek[r]
-                    : String(r + 1) + (r >= doc.initial.length ? ' +' : '');
+                    : String(r + 1) +
+                          (doc.initial && r >= doc.initial.length ? ' +' : '');
       const th = elem('th', '', cimke);
       th.scope = 'row';
       tr.appendChild(th);

@@ -13,15 +13,58 @@ const Valasz = (() => {
     v.appendChild(elem('span', 'jelentes', szoveg));
   }
 
-  // The final tableau read as the relation r.
-  function relacio(doc) {
+  // Names as the reports list them: the first 30, and how many in all.
+  function roviden(lista) {
+    return lista.length <= 30
+        ? nevek(lista)
+        : kitolt(t('{1}, ... ({2} in all)'), nevek(lista.slice(0, 30)),
+                 lista.length);
+  }
+
+  // X->>Y as the reports write it; an empty X as the empty-set sign.
+  function mvdSzoveg(f) {
+    return (f.left.length ? roviden(f.left) : '\u2205') + '->>' +
+           roviden(f.right);
+  }
+
+  // The reason of a verdict that implication gave.
+  function elmeletiIndok(doc) {
+    if (doc.lossless) {
+      if (doc.join_tree_size === 0) {
+        return t('One component holds every attribute.');
+      }
+      let lista = doc.join_tree.map(mvdSzoveg).join('; ');
+      if (doc.join_tree_size > doc.join_tree.length) {
+        lista += '; ' + kitolt(t('and {1} more'),
+                               doc.join_tree_size - doc.join_tree.length);
+      }
+      return kitolt(t('The decomposition is acyclic, and the multivalued ' +
+                      'dependency of each edge of its join tree follows ' +
+                      'from the dependencies: {1}.'), lista);
+    }
+    const f = doc.implied_mvd;
+    const ket = doc.attributes.filter((nev) => f.left.includes(nev) ||
+                                               f.right.includes(nev));
+    return kitolt(t('Counterexample: every lossless decomposition into these ' +
+                    'components satisfies {1}, which does not follow from the ' +
+                    'dependencies. Let r be the relation of two rows that ' +
+                    'differ exactly on {2}: r satisfies every dependency, yet ' +
+                    'the natural join of r\'s projections onto the components ' +
+                    'contains the tuple that takes {3} from row 1 and the rest ' +
+                    'from row 2, which r does not contain (both checked).'),
+                  mvdSzoveg(f), roviden(doc.differ_on), roviden(ket));
+  }
+
+  // A tableau read as the relation r: the final one, or implication's two
+  // rows.
+  function relacio(doc, racs) {
     const doboz = elem('div', 'racs');
     doboz.tabIndex = 0;
     doboz.setAttribute('role', 'region');
     doboz.setAttribute('aria-label', t('Counterexample'));
     const r = elem('table');
     r.appendChild(elem('caption', '', 'r'));
-    r.appendChild(racsTabla(doc, doc.final, new Set(), [], null, 0));
+    r.appendChild(racsTabla(doc, racs, new Set(), [], null, 0));
     doboz.appendChild(r);
     return doboz;
   }
@@ -36,7 +79,17 @@ const Valasz = (() => {
     const attr = doc.attributes;
     const g = doc.goal;
     let indok = '';
-    if (doc.trivial === 'right_within_left') {
+    const balNevek = g.left.length
+        ? roviden(attr.filter((nev) => g.left.includes(nev))) : '\u2205';
+    if (doc.method === 'implication') {
+      indok = doc.follows
+          ? kitolt(t('The dependency basis of {1} shows that it follows.'),
+                   balNevek)
+          : kitolt(t('Counterexample: let r be the relation of two rows that ' +
+                     'differ exactly on {1}, a block of the dependency basis ' +
+                     'of {2}: r satisfies every dependency, yet not {3} (both ' +
+                     'checked).'), roviden(doc.differ_on), balNevek, g.text);
+    } else if (doc.trivial === 'right_within_left') {
       indok = t('The goal is trivial: its right side lies within its left side.');
     } else if (doc.trivial === 'covers_all') {
       indok = t('The goal is trivial: its two sides hold every attribute.');
@@ -99,7 +152,9 @@ const Valasz = (() => {
     angolul(v, doc.lossless ? '(lossless)' : '(not lossless)');
     const attr = doc.attributes;
     let indok;
-    if (doc.lossless && doc.all_a_sources) {
+    if (doc.method === 'implication') {
+      indok = elmeletiIndok(doc);
+    } else if (doc.lossless && doc.all_a_sources) {
       indok = tisztaSor(doc,
                         t('Row {1} holds only a-symbols: {2} from its component'));
     } else if (doc.lossless) {
@@ -114,9 +169,15 @@ const Valasz = (() => {
 
   function ellenpelda(doc) {
     const hely = $('counterexample');
+    // Implication's two rows, when they fit a grid.
+    const ket_sor = doc.counterexample_relation;
+    if (ket_sor) {
+      if (doc.columns <= 30) hely.appendChild(relacio(doc, ket_sor));
+      return;
+    }
     if (doc.goal) {
       if (!doc.follows && doc.final) {
-        hely.appendChild(relacio(doc));
+        hely.appendChild(relacio(doc, doc.final));
       }
       return;
     }
@@ -132,7 +193,7 @@ const Valasz = (() => {
           'of r is all a-symbols (both checked).'),
         minden.join(', '))));
     if (!doc.counterexample_checked) return;
-    if (doc.final) hely.appendChild(relacio(doc));
+    if (doc.final) hely.appendChild(relacio(doc, doc.final));
   }
 
   function megorzes(doc) {

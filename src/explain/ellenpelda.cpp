@@ -59,15 +59,16 @@ bool Tobbertekes_teljesul(const Bovulo_tabla& t, const Fugges& f, size_t d,
     }
     for (uint32_t a : tagok) {
       for (uint32_t b : tagok) {
-        const bool van = std::any_of(tagok.begin(), tagok.end(), [&](uint32_t c) {
-          for (uint32_t p : bal_jobb) {
-            if (t.Cella(c, p) != t.Cella(a, p)) return false;
-          }
-          for (uint32_t p : tobbi) {
-            if (t.Cella(c, p) != t.Cella(b, p)) return false;
-          }
-          return true;
-        });
+        const bool van =
+            std::any_of(tagok.begin(), tagok.end(), [&](uint32_t c) {
+              for (uint32_t p : bal_jobb) {
+                if (t.Cella(c, p) != t.Cella(a, p)) return false;
+              }
+              for (uint32_t p : tobbi) {
+                if (t.Cella(c, p) != t.Cella(b, p)) return false;
+              }
+              return true;
+            });
         if (!van) {
           hiba = Nem_teljesul_mvd(d, a, b);
           return false;

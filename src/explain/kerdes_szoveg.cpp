@@ -25,21 +25,21 @@ void Kerdes_valasza(const Magyarazat& m, std::string& ki, const Iras& ir) {
       ki += "\n";
       return;
     }
-    ki += k.cel.tobbertekes
-              ? Kitolt(ir.minta(_("Counterexample: read as a relation r, the "
-                                  "final tableau satisfies every dependency, "
-                                  "yet not {1}: rows 1 and 2 agree on {2}, "
-                                  "but r lacks the row that takes {3} from "
-                                  "row 1 and the rest from row 2 (both "
-                                  "checked).")),
-                       {cel, Nevek(k.cel.bal, be, ir),
-                        Ket_oldal(k.cel, be, ir)})
-              : Kitolt(
-                    ir.minta(_("Counterexample: read as a relation r, the "
-                               "final tableau satisfies every dependency, "
-                               "yet not {1}: rows 1 and 2 agree on {2} "
-                               "but not on {3} (both checked).")),
-                    {cel, Nevek(k.cel.bal, be, ir), Nevek(k.cel.jobb, be, ir)});
+    ki +=
+        k.cel.tobbertekes
+            ? Kitolt(ir.minta(_("Counterexample: read as a relation r, the "
+                                "final tableau satisfies every dependency, "
+                                "yet not {1}: rows 1 and 2 agree on {2}, "
+                                "but r lacks the row that takes {3} from "
+                                "row 1 and the rest from row 2 (both "
+                                "checked).")),
+                     {cel, Nevek(k.cel.bal, be, ir), Ket_oldal(k.cel, be, ir)})
+            : Kitolt(
+                  ir.minta(_("Counterexample: read as a relation r, the "
+                             "final tableau satisfies every dependency, "
+                             "yet not {1}: rows 1 and 2 agree on {2} "
+                             "but not on {3} (both checked).")),
+                  {cel, Nevek(k.cel.bal, be, ir), Nevek(k.cel.jobb, be, ir)});
     ki += "\n";
     return;
   }

@@ -116,8 +116,8 @@ int Kerdez(Magyarazat& m, std::string& hiba) {
     Lancolas_vege v;
     m.elmeletbol = !Rajzolva_lancol(m, tobbertekes ? nullptr : &k.cel.jobb, v);
     if (m.elmeletbol) {
-      m.kovetkezik = Kovetkeztetes(attr.size(), m.fuggesek)
-                         .Kovetkezik(k.cel, m.kulonbozo);
+      m.kovetkezik =
+          Kovetkeztetes(attr.size(), m.fuggesek).Kovetkezik(k.cel, m.kulonbozo);
       if (!m.kovetkezik) Ket_soros(m.kulonbozo, attr.size(), m.ket_sor);
     } else {
       m.kovetkezik = v == Lancolas_vege::kCel;

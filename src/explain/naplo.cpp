@@ -83,7 +83,8 @@ bool Rajzolva_lancol(Magyarazat& m, const std::vector<uint32_t>* egyezes,
                      Lancolas_vege& v) {
   v = Lancolas_vege::kTul_nagy;
   if (Rajzolhato(m.vegso)) {
-    v = Sorbovito_lancolas(m, egyezes, uint64_t{kLegtobbSor} * m.vegso.oszlopok);
+    v = Sorbovito_lancolas(m, egyezes,
+                           uint64_t{kLegtobbSor} * m.vegso.oszlopok);
   }
   if (v == Lancolas_vege::kCel || v == Lancolas_vege::kFixpont) return true;
   m.kezdo = Tabla();

@@ -71,8 +71,8 @@ void Kovetkeztetes::Bazisa(const std::vector<uint32_t>& x, Bazis& b) const {
   }
   b.lezart.assign(oszlopok_, false);
   for (uint32_t p = 0; p < oszlopok_; ++p) {
-    b.lezart[p] = b.blokk[p] == Bazis::kX ||
-                  (fd_adja_[p] && b.meret[b.blokk[p]] == 1);
+    b.lezart[p] =
+        b.blokk[p] == Bazis::kX || (fd_adja_[p] && b.meret[b.blokk[p]] == 1);
   }
 }
 

@@ -300,7 +300,9 @@ class Lanc {
   bool Ket_lepes(uint32_t legjobb, uint32_t& uj) {
     const uint64_t M = mvd_.size(), R = t_.sorok, C = t_.oszlopok;
     if (M * M * R * R * C > kKetLepesKeret) return false;
-    auto sor = [this](uint32_t r) { return &t_.cellak[size_t{r} * t_.oszlopok]; };
+    auto sor = [this](uint32_t r) {
+      return &t_.cellak[size_t{r} * t_.oszlopok];
+    };
     std::vector<Kod> c1(C), c2(C);
     const Kod* b = sor(legjobb);
     for (size_t i = 0; i < M; ++i) {
@@ -310,7 +312,8 @@ class Lanc {
           const uint32_t e = elol ? legjobb : s, m = elol ? s : legjobb;
           Osszerak(i, sor(e), sor(m), c1.data());
           bool nyer = false;
-          for (uint32_t p = 0; p < C && !nyer; ++p) nyer = c1[p] == kA && b[p] != kA;
+          for (uint32_t p = 0; p < C && !nyer; ++p)
+            nyer = c1[p] == kA && b[p] != kA;
           if (!nyer) continue;
           for (size_t j = 0; j < M; ++j) {
             for (uint32_t s2 = 0; s2 < R; ++s2) {
@@ -433,7 +436,7 @@ class Lanc {
   std::vector<uint32_t> fd_teendo_;
   uint32_t uj_sorok_ = 0;  // rows the FDs have seen
   uint64_t munka_ = 0;
-  Lancolas_vege vege_ = Lancolas_vege::kCel;  // why the chase ended early
+  Lancolas_vege vege_ = Lancolas_vege::kCel;       // why the chase ended early
   std::vector<Oszlopok> bal_jobb_, jobb_, tobbi_;  // of each MVD
   uint32_t kodok_ = 0;                             // symbols a column can hold
   std::vector<Kod> szulo_;     // column p's union-find at p * kodok_

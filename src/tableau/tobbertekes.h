@@ -10,11 +10,11 @@
 
 // How a chase that may add rows ended.
 enum class Lancolas_vege {
-  kCel,       // the goal is reached: a row holds only a-symbols, or the
-              // two rows agree
-  kFixpont,   // no rule adds a row or changes a symbol, and no row is all a
-  kTul_nagy,  // the tableau would grow past the limit of cells
-  kTul_sok_sor,    // or past kLancSor rows
+  kCel,          // the goal is reached: a row holds only a-symbols, or the
+                 // two rows agree
+  kFixpont,      // no rule adds a row or changes a symbol, and no row is all a
+  kTul_nagy,     // the tableau would grow past the limit of cells
+  kTul_sok_sor,  // or past kLancSor rows
   kTul_sok_munka,  // the chase would take more than kLancMunka steps
 };
 

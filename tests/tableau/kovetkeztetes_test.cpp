@@ -83,8 +83,8 @@ TEST(Kovetkeztetes, AnswersTheTextbookQuestions) {
     const auto f = Oszlopokra(ez->be.Attributumok, ez->be.Fuggesek);
     const Fugges cel = Cel(ez->be, e.cel);
     std::vector<uint32_t> kulonbozo;
-    const bool kapott = Kovetkeztetes(ez->be.Attributumok.size(), f)
-                            .Kovetkezik(cel, kulonbozo);
+    const bool kapott =
+        Kovetkeztetes(ez->be.Attributumok.size(), f).Kovetkezik(cel, kulonbozo);
     EXPECT_EQ(kapott, e.kovetkezik) << e.be << e.cel;
     if (!kapott) Ellenpeldat_ellenoriz(ez->be, f, cel, kulonbozo, e.cel);
   }
@@ -123,11 +123,10 @@ TEST(Kovetkeztetes, AgreesWithTheNaiveTwoRowChase) {
           if (dobas >= 4) cel.jobb.push_back(p), y.push_back(p);
         }
         if (cel.jobb.empty()) continue;
-        const std::string cimke =
-            Szoveg(b, b.fuggesek.size()) + "goal " + Lista(std::vector<int>(
-                                                         x.begin(), x.end())) +
-            (cel.tobbertekes ? "->>" : "->") +
-            Lista(std::vector<int>(y.begin(), y.end()));
+        const std::string cimke = Szoveg(b, b.fuggesek.size()) + "goal " +
+                                  Lista(std::vector<int>(x.begin(), x.end())) +
+                                  (cel.tobbertekes ? "->>" : "->") +
+                                  Lista(std::vector<int>(y.begin(), y.end()));
         std::vector<uint32_t> kulonbozo;
         const bool kapott = kov.Kovetkezik(cel, kulonbozo);
         ASSERT_EQ(kapott, Referencia_kovetkezik(be, x, y, cel.tobbertekes))
@@ -147,13 +146,13 @@ TEST(Illesztesi_fa, TellsAcyclicFromCyclic) {
     std::vector<std::vector<uint32_t>> komponensek;
     bool aciklikus;
   } esetek[] = {
-      {{{0, 1}, {1, 2}, {2, 3}}, true},                  // a chain
-      {{{0, 1}, {0, 2}, {0, 3}}, true},                  // a star
-      {{{0, 1}, {1, 2}, {2, 0}}, false},                 // the triangle
-      {{{0, 1}, {1, 2}, {2, 0}, {0, 1, 2}}, true},       // covered by an edge
-      {{{0, 1}, {1, 2}, {2, 3}, {3, 0}}, false},         // a square
+      {{{0, 1}, {1, 2}, {2, 3}}, true},             // a chain
+      {{{0, 1}, {0, 2}, {0, 3}}, true},             // a star
+      {{{0, 1}, {1, 2}, {2, 0}}, false},            // the triangle
+      {{{0, 1}, {1, 2}, {2, 0}, {0, 1, 2}}, true},  // covered by an edge
+      {{{0, 1}, {1, 2}, {2, 3}, {3, 0}}, false},    // a square
       {{{0, 1, 2}, {1, 2, 3}, {2, 3, 0}, {3, 0, 1}}, false},
-      {{{0}, {0}, {0}, {1}}, true},                      // repeats, no overlap
+      {{{0}, {0}, {0}, {1}}, true},  // repeats, no overlap
       {{{0, 1}, {1, 0}}, true},
       {{{0}}, true},
   };
@@ -245,7 +244,8 @@ TEST(Dont, DoesNotDependOnTheOrderOfTheLines) {
     int vm = -1;
     do {
       do {
-        for (size_t k = 0; k < rend.size(); ++k) b.fuggesek[k] = eredeti[rend[k]];
+        for (size_t k = 0; k < rend.size(); ++k)
+          b.fuggesek[k] = eredeti[rend[k]];
         const std::string szoveg = Szoveg(b, b.fuggesek.size());
         auto ez = Elemez_szoveg(szoveg);
         ASSERT_TRUE(ez->ok) << ez->hiba;

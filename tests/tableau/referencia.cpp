@@ -74,8 +74,7 @@ bool Referencia_kovetkezik(const Bemenet& be, const std::vector<size_t>& x,
   return true;
 }
 
-void Referencia_lancol(const Bemenet& be, Referencia_tabla& t,
-                       bool csak_a_ig) {
+void Referencia_lancol(const Bemenet& be, Referencia_tabla& t, bool csak_a_ig) {
   const Nevlista& attr = be.Attributumok;
 
   std::vector<std::vector<size_t>> bal, jobb;
