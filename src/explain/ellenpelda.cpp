@@ -125,6 +125,14 @@ bool Fd_teljesul(const Bovulo_tabla& t, const std::vector<Fugges>& fuggesek,
       if (m.sorok[p].size() < sorok->size()) sorok = &m.sorok[p];
     }
   }
+  // Each right-hand column once, with the first dependency that names it.
+  std::vector<std::pair<uint32_t, uint32_t>> jobb;  // (column, dependency)
+  std::vector<bool> volt(t.oszlopok);
+  for (uint32_t d : csoport) {
+    for (uint32_t y : fuggesek[d].jobb) {
+      if (!volt[y]) volt[y] = true, jobb.emplace_back(y, d);
+    }
+  }
   Vetuletek v;
   v.Uj(&bal);
   for (uint32_t r : *sorok) {
@@ -134,15 +142,13 @@ bool Fd_teljesul(const Bovulo_tabla& t, const std::vector<Fugges>& fuggesek,
     }
     const uint32_t s = v.Bevesz(t, r);
     if (s == r) continue;
-    for (uint32_t d : csoport) {
-      for (uint32_t y : fuggesek[d].jobb) {
-        if (t.Cella(r, y) == t.Cella(s, y)) continue;
-        hiba = Kitolt(_("dependency {1} fails: rows {2} and {3} agree on "
-                        "its left side but not in column {4}"),
-                      {std::to_string(d + 1), std::to_string(s + 1),
-                       std::to_string(r + 1), std::to_string(y + 1)});
-        return false;
-      }
+    for (const auto& [y, d] : jobb) {
+      if (t.Cella(r, y) == t.Cella(s, y)) continue;
+      hiba = Kitolt(_("dependency {1} fails: rows {2} and {3} agree on "
+                      "its left side but not in column {4}"),
+                    {std::to_string(d + 1), std::to_string(s + 1),
+                     std::to_string(r + 1), std::to_string(y + 1)});
+      return false;
     }
   }
   return true;

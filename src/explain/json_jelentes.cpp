@@ -10,6 +10,98 @@ using nlohmann::json;
 
 namespace {
 
+// The lists that grow with the input, the dependencies and the components,
+// are written straight as text, as the library would write them: a
+// document of many small objects costs more to build than the chase.
+void Szoveg(std::string_view utf8, std::string& ki) {
+  static const char kHex[] = "0123456789abcdef";
+  ki += '"';
+  for (const char c : utf8) {
+    const auto b = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"':
+        ki += "\\\"";
+        break;
+      case '\\':
+        ki += "\\\\";
+        break;
+      case '\b':
+        ki += "\\b";
+        break;
+      case '\f':
+        ki += "\\f";
+        break;
+      case '\n':
+        ki += "\\n";
+        break;
+      case '\r':
+        ki += "\\r";
+        break;
+      case '\t':
+        ki += "\\t";
+        break;
+      default:
+        if (b < 0x20) {
+          ki += "\\u00";
+          ki += kHex[b >> 4];
+          ki += kHex[b & 15];
+        } else {
+          ki += c;
+        }
+    }
+  }
+  ki += '"';
+}
+
+void Nevek_szovegkent(const Nevlista& nevek, const Bemenet& be,
+                      std::string& ki) {
+  ki += '[';
+  for (size_t i = 0; i < nevek.size(); ++i) {
+    if (i > 0) ki += ',';
+    Szoveg(be.Szoveg(nevek[i]), ki);
+  }
+  ki += ']';
+}
+
+std::string Fuggosegek_szovegkent(const Bemenet& be) {
+  std::string ki = "[";
+  for (size_t d = 0; d < be.fugges_sorok.size(); ++d) {
+    ki += d == 0 ? "{\"kind\":" : ",{\"kind\":";
+    ki += be.Fuggesek.Tobbertekes[d] ? "\"mvd\"" : "\"fd\"";
+    ki += ",\"left\":";
+    Nevek_szovegkent(be.Fuggesek.Bal[d], be, ki);
+    ki += ",\"length\":" + std::to_string(be.fugges_sorok[d].size());
+    ki += ",\"line\":" + std::to_string(be.fugges_sorszamok[d]);
+    ki += ",\"right\":";
+    Nevek_szovegkent(be.Fuggesek.Jobb[d], be, ki);
+    ki += ",\"text\":";
+    Szoveg(be.Szoveg(be.fugges_sorok[d]), ki);
+    ki += '}';
+  }
+  return ki + "]";
+}
+
+std::string Komponensek_szovegkent(const Bemenet& be) {
+  std::string ki = "[";
+  for (size_t r = 0; r < be.Felbontas.size(); ++r) {
+    if (r > 0) ki += ',';
+    Nevek_szovegkent(be.Felbontas[r], be, ki);
+  }
+  return ki + "]";
+}
+
+// Stands in the document for a list written as text, and is replaced by it.
+constexpr char kHelye[] = "\x01lista\x01";
+
+void Behelyettesit(const std::string& kulcs, const std::string& lista,
+                   std::string& ki) {
+  const std::string hely = "\"" + kulcs + "\":\"\\u0001lista\\u0001\"";
+  const size_t i = ki.find(hely);
+  if (i != std::string::npos) {
+    ki.replace(i + kulcs.size() + 3, hely.size() - kulcs.size() - 3, lista);
+  }
+}
+
 json Nevek(const Nevlista& nevek, const Bemenet& be) {
   json ki = json::array();
   for (Nev nev : nevek) ki.push_back(be.Szoveg(nev));
@@ -58,16 +150,7 @@ json Lancolas(const Magyarazat& m, bool kivonat) {
   json j;
   j["attributes"] = Nevek(be.Attributumok, be);
   j["multivalued"] = m.tobbertekes;
-  j["dependencies"] = json::array();
-  for (size_t d = 0; d < be.fugges_sorok.size() && !kivonat; ++d) {
-    j["dependencies"].push_back(
-        {{"kind", be.Fuggesek.Tobbertekes[d] ? "mvd" : "fd"},
-         {"line", be.fugges_sorszamok[d]},
-         {"text", be.Szoveg(be.fugges_sorok[d])},
-         {"length", be.fugges_sorok[d].size()},
-         {"left", Nevek(be.Fuggesek.Bal[d], be)},
-         {"right", Nevek(be.Fuggesek.Jobb[d], be)}});
-  }
+  j["dependencies"] = kivonat ? json::array() : json(kHelye);
   j["rows"] = m.vegso.sorok;
   j["columns"] = m.vegso.oszlopok;
   j["initial"] = m.racs ? Racs(m.kezdo) : json(nullptr);
@@ -158,10 +241,7 @@ void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
   if (m.kerdes_e) {
     Kerdes_jsonban(m, j);
   } else {
-    j["components"] = json::array();
-    for (size_t r = 0; r < be.Felbontas.size() && !kivonat; ++r) {
-      j["components"].push_back(Nevek(be.Felbontas[r], be));
-    }
+    j["components"] = kivonat ? json::array() : json(kHelye);
     j["lossless"] = m.vesztesegmentes;
     j["verdict"] = Utf8_kent(Verdikt(m.vesztesegmentes), false);
     Tiszta_sor(m, m.vesztesegmentes, j);
@@ -177,5 +257,10 @@ void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
     j["preservation"] = megorzes;
   }
   ki = j.dump(-1, ' ', false, json::error_handler_t::replace);
+  if (!kivonat) {
+    Behelyettesit("dependencies", Fuggosegek_szovegkent(be), ki);
+    if (!m.kerdes_e)
+      Behelyettesit("components", Komponensek_szovegkent(be), ki);
+  }
   ki += "\n";
 }

@@ -90,6 +90,19 @@ async function lepesenkent(page, cimke, jelentes) {
           jelentes_racs(jelentes, 'Final tableau:'));
 }
 
+// A verdict of implication: no steps, the reason and the two-row relation
+// as the text report has them.
+async function elmeletbol(page, cimke, jelentes) {
+  const sorok = jelentes.split('\n');
+  egyezik(cimke + ' no grid', await page.$$eval('#tableau td', (t) => t.length), 0);
+  egyezik(cimke + ' implication reason', await page.$eval('#reason', (e) => e.textContent),
+          sorok[sorok.findIndex((s) => s.startsWith('Verdict:')) + 1]);
+  egyezik(cimke + ' two rows', await page.$$eval(
+      '#counterexample tbody tr', (trs) => trs.map((tr) => Array.from(
+          tr.querySelectorAll('td'), (td) => td.firstChild.textContent))),
+          jelentes_racs(jelentes, 'Counterexample relation r:') || []);
+}
+
 // Each step sentence and the final grid as the text report has them.
 async function explainer(page) {
   const mappa = path.join(ESETEK, 'magyaraz');
@@ -103,6 +116,7 @@ async function explainer(page) {
     const sorok = jelentes.split('\n');
     if (!jelentes_racs(jelentes, 'Final tableau:')) {
       egyezik(alap + ' no grid', await page.$$eval('#tableau td', (t) => t.length), 0);
+      if (jelentes.includes('would not fit a grid')) await elmeletbol(page, alap, jelentes);
       continue;
     }
     await lepesenkent(page, alap, jelentes);
@@ -135,7 +149,11 @@ async function implication(page) {
             itelet.includes('nem következik') ? 'nem következik' : 'következik');
     const indok = sorok[sorok.indexOf(itelet) + 1];
     egyezik(cimke + ' reason', await page.$eval('#reason', (e) => e.textContent), indok);
-    await lepesenkent(page, cimke, jelentes);
+    if (jelentes_racs(jelentes, 'Initial tableau:')) {
+      await lepesenkent(page, cimke, jelentes);
+    } else {
+      await elmeletbol(page, cimke, jelentes);
+    }
     const szoveg = Buffer.from(await letoltes(page, 'download-report')).toString();
     egyezik(cimke + ' report download', szoveg, jelentes);
     await letoltesekre(page);
