@@ -199,6 +199,76 @@ void Modszer(const Magyarazat& m, json& j) {
                          : json(nullptr);
 }
 
+json Halmaz_json(Halmaz h, const Bemenet& be) {
+  return Oszlopnevek(Oszlopai(h), be);
+}
+
+json Fd_json(const Fd& f, const Bemenet& be) {
+  return {{"left", Halmaz_json(f.bal, be)},
+          {"right", {be.Szoveg(be.Attributumok[f.jobb])}}};
+}
+
+// Keys, the minimal cover and each component's normal form; null where
+// the analysis was not made.
+void Elemzes_jsonban(const Magyarazat& m, json& j) {
+  const Bemenet& be = m.be.bemenet;
+  const Elemzes& e = m.elemzes;
+  const char* okok[] = {nullptr, "too_many_attributes",
+                        "too_many_dependencies"};
+  j["analysis_skipped"] =
+      e.ok == Elemzes::kKesz ? json(nullptr) : json(okok[e.ok]);
+  if (e.ok != Elemzes::kKesz) {
+    for (const char* k :
+         {"keys", "keys_complete", "minimal_cover", "normal_forms"}) {
+      j[k] = nullptr;
+    }
+    return;
+  }
+  auto halmazok = [&](const std::vector<Halmaz>& hs) {
+    json ki = json::array();
+    for (Halmaz h : hs) ki.push_back(Halmaz_json(h, be));
+    return ki;
+  };
+  auto fdk = [&](const std::vector<Fd>& fs) {
+    json ki = json::array();
+    for (const Fd& f : fs) ki.push_back(Fd_json(f, be));
+    return ki;
+  };
+  const char* formak[] = {"1NF", "2NF", "3NF", "BCNF", "4NF"};
+  j["keys"] = halmazok(e.kulcsok);
+  j["keys_complete"] = e.kulcsok_teljes;
+  j["minimal_cover"] = fdk(e.fedes);
+  j["normal_forms"] = json::array();
+  for (size_t i = 0; i < e.komponensek.size(); ++i) {
+    const Komponens_elemzes& k = e.komponensek[i];
+    json c = {{"component", i + 1}, {"analysed", k.elemezve}};
+    if (!k.elemezve) {
+      for (const char* kulcs :
+           {"projection", "keys", "keys_complete", "form", "violation"}) {
+        c[kulcs] = nullptr;
+      }
+      j["normal_forms"].push_back(std::move(c));
+      continue;
+    }
+    c["projection"] = fdk(k.vetulet);
+    c["keys"] = halmazok(k.kulcsok);
+    c["keys_complete"] = k.kulcsok_teljes;
+    c["form"] = formak[static_cast<int>(k.forma)];
+    json v = nullptr;
+    if (k.van_sertes) {
+      const Sertes& s = k.sertes;
+      v = {{"form", formak[static_cast<int>(s.forma)]},
+           {"kind", s.mvd ? "mvd" : "fd"},
+           {"left", Halmaz_json(s.bal, be)},
+           {"right", Halmaz_json(s.jobb, be)},
+           {"key", s.forma == Normalforma::k2NF ? Halmaz_json(s.kulcs, be)
+                                                : json(nullptr)}};
+    }
+    c["violation"] = v;
+    j["normal_forms"].push_back(std::move(c));
+  }
+}
+
 // For an all-a row: the step that gave it each column's a-symbol, 0 where
 // its component holds the attribute, and the step that added it.
 void Tiszta_sor(const Magyarazat& m, bool van, json& j) {
@@ -234,9 +304,44 @@ void Kerdes_jsonban(const Magyarazat& m, json& j) {
 
 }  // namespace
 
+// The closure question: X, X+ and the steps that added to it.
+void Lezaras_jsonban(const Magyarazat& m, json& j) {
+  const Bemenet& be = m.be.bemenet;
+  const Magyarazat::Lezaras& l = m.lezaras;
+  j["closure_of"] = Oszlopnevek(l.x, be);
+  j["closure"] = Oszlopnevek(l.lezart, be);
+  json lepesek = nullptr;
+  if (l.lepesekkel) {
+    lepesek = json::array();
+    for (const auto& lepes : l.lepesek) {
+      lepesek.push_back({{"dependency", lepes.fugges + 1},
+                         {"added", Oszlopnevek(lepes.hozzaad, be)}});
+    }
+  }
+  j["closure_steps"] = lepesek;
+  j["method"] = !m.tobbertekes ? "closure"
+                : l.lepesekkel ? "chase"
+                               : "implication";
+}
+
 void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
   const Bemenet& be = m.be.bemenet;
   kivonat = kivonat && !m.racs;
+  if (m.lezaras_e) {
+    json j;
+    j["attributes"] = Nevek(be.Attributumok, be);
+    j["multivalued"] = m.tobbertekes;
+    j["dependencies"] = json(kHelye);
+    j["warnings"] = json::array();
+    for (const Tipp& t : m.tippek) {
+      j["warnings"].push_back({{"line", t.sor}, {"text", t.szoveg}});
+    }
+    Lezaras_jsonban(m, j);
+    ki = j.dump(-1, ' ', false, json::error_handler_t::replace);
+    Behelyettesit("dependencies", Fuggosegek_szovegkent(be), ki);
+    ki += "\n";
+    return;
+  }
   json j = Lancolas(m, kivonat);
   if (m.kerdes_e) {
     Kerdes_jsonban(m, j);
@@ -247,6 +352,7 @@ void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
     Tiszta_sor(m, m.vesztesegmentes, j);
     j["counterexample_checked"] = m.ellenpelda_ellenorizve;
     Modszer(m, j);
+    Elemzes_jsonban(m, j);
     json megorzes = {{"preserved", nullptr}, {"lost", json::array()}};
     if (m.megorzes != Magyarazat::kNemVizsgalt) {
       megorzes["preserved"] = m.megorzes == Magyarazat::kMegorzott;

@@ -122,6 +122,24 @@ void Latexben(const Magyarazat& m, std::string& ki) {
   const Bemenet& be = m.be.bemenet;
   ki += kEleje;
   ki += "\\begin{document}\n\\section*{";
+  if (m.lezaras_e) {
+    ki += Latex_szoveg(Lezaras_cime(m)) + "}\n";
+    Cim(_("Dependencies:"), ki);
+    Lista(
+        m.fuggesek.size(),
+        [&](size_t d) { return Latex_szoveg(be.Szoveg(be.fugges_sorok[d])); },
+        ki);
+    Cim(_("Closure steps:"), ki);
+    std::string s;
+    Lezaras_lepesei(m, s, kLatexIras);
+    Bekezdesek(s, false, ki);
+    s.clear();
+    Lezaras_eredmenye(m, s, kLatexIras);
+    ki += "\\medskip\n";
+    Bekezdesek(s, true, ki);
+    ki += "\\end{document}\n";
+    return;
+  }
   ki += m.kerdes_e
             ? Latex_szoveg(Kitolt(_("Question: does {1} follow?"),
                                   {be.Szoveg(m.kerdes.szoveg)}))
@@ -169,6 +187,10 @@ void Latexben(const Magyarazat& m, std::string& ki) {
     s.clear();
     Megorzes_szovegesen(m, s, kLatexIras);
     ki += "\\medskip\n";
+    Bekezdesek(s, false, ki);
+    s.clear();
+    Elemzes_szovegesen(m, s, kLatexIras);
+    Cim(_("Keys and normal forms"), ki);
     Bekezdesek(s, false, ki);
   }
   ki += "\\end{document}\n";

@@ -95,6 +95,7 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
     fd.push_back(m.fuggesek[d]);
     sorszam.push_back(d);
   }
+  Elemez(attr.size(), m.fuggesek, komponensek, m.elemzes);
   if (!Nem_megorzottek(komponensek, attr.size(), fd, kMegorzesKeret,
                        m.nem_megorzott)) {
     m.megorzes = Magyarazat::kNemVizsgalt;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "elemzes/elemzes.h"
 #include "input/beolvasas.h"
 #include "input/tippek.h"
 #include "tableau/elmeleti_dontes.h"
@@ -79,6 +80,28 @@ struct Magyarazat {
   Tabla ket_sor;
   std::vector<uint32_t> kulonbozo;
 
+  // With `lezaras_e`, the explanation answers the closure question
+  // instead: X+, every column that X determines, and how it grew.
+  struct Lezaras {
+    struct Lepes {
+      uint32_t fugges;
+      std::vector<uint32_t> hozzaad;  // the columns it added to X+
+    };
+    std::string szoveg;               // X as given; its names point into it
+    std::vector<uint32_t> x, lezart;  // in column order
+    // FDs alone: each FD that added columns. With MVDs: the steps of the
+    // two-row chase, an MVD's adding none; none when that chase would
+    // outgrow a grid (`lepesekkel` false) and the basis gave X+.
+    std::vector<Lepes> lepesek;
+    bool lepesekkel = true;
+  };
+  bool lezaras_e = false;
+  Lezaras lezaras;
+
+  // The lossless question also has the rest of the exercise: keys, a
+  // minimal cover, each component's normal form.
+  Elemzes elemzes;
+
   // With `kerdes_e`, the explanation answers `kerdes` instead: whether it
   // follows (`kovetkezik`). Then `vesztesegmentes`, `megorzes` and the
   // components are not part of it, and `ellenpelda_ellenorizve` tells that
@@ -103,6 +126,13 @@ int Magyaraz_tartalmat(const std::string& nev, Magyarazat& m,
 int Kovetkezik_e(const std::string& utvonal, const std::string& cel,
                  Magyarazat& m, std::string& hiba);
 int Kovetkezik_e_tartalmat(const std::string& nev, const std::string& cel,
+                           Magyarazat& m, std::string& hiba);
+
+// Answers what X+ is, X a dependency's side read as the input's lines are:
+// "--closure: 'NAME' ..." for a name that is no attribute.
+int Lezarast_ker(const std::string& utvonal, const std::string& x,
+                 Magyarazat& m, std::string& hiba);
+int Lezarast_ker_tartalmat(const std::string& nev, const std::string& x,
                            Magyarazat& m, std::string& hiba);
 
 #endif  // FELBONTAS_EXPLAIN_MAGYARAZAT_H_

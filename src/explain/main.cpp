@@ -17,9 +17,9 @@ const char kSugo[] = N_(
     "Explains felbontas's verdict on INPUT: prints the attributes and\n"
     "components, the initial tableau, every step of the chase, the final\n"
     "tableau, the verdict with its reason (the row that became all\n"
-    "a-symbols, or the counterexample, checked) and whether the\n"
-    "decomposition preserves the dependencies. \"-\" as INPUT reads standard\n"
-    "input.\n"
+    "a-symbols, or the counterexample, checked), whether the decomposition\n"
+    "preserves the dependencies, and the keys, a minimal cover and each\n"
+    "component's normal form. \"-\" as INPUT reads standard input.\n"
     "\n"
     "Input: one component per line (A,B), an empty line, then one dependency\n"
     "per line: A,B->C for a functional one, A->>C for a multivalued one.\n"
@@ -28,6 +28,8 @@ const char kSugo[] = N_(
     "Options:\n"
     "  --implies DEP  answer instead whether the dependency DEP (A->C or\n"
     "                 A->>C) follows from INPUT's dependencies\n"
+    "  --closure X    print instead X+, the attributes that X (A,B)\n"
+    "                 determines, with the steps that added them\n"
     "  --json         print the explanation as one JSON document\n"
     "  --latex        print the explanation as a LaTeX document (UTF-8)\n"
     "  --help         show this help and exit\n"
@@ -46,8 +48,8 @@ int main(int argc, char** argv) {
   Parancs p;
   int allapot = 0;
   if (Indul(argc, argv, "felbontas-magyaraz", 1, 1,
-            {{"--json"}, {"--latex"}, {"--implies", true}}, kHasznalat, kSugo,
-            p, allapot)) {
+            {{"--json"}, {"--latex"}, {"--implies", true}, {"--closure", true}},
+            kHasznalat, kSugo, p, allapot)) {
     return allapot;
   }
   const bool json = p.kapcsolok.count("--json") > 0;
@@ -63,9 +65,20 @@ int main(int argc, char** argv) {
   Magyarazat m;
   std::string jelentes, hiba;
   const auto cel = p.kapcsolok.find("--implies");
-  allapot = cel == p.kapcsolok.end()
-                ? Magyaraz(p.fajlok[0], m, hiba)
-                : Kovetkezik_e(p.fajlok[0], cel->second, m, hiba);
+  const auto lezaras = p.kapcsolok.find("--closure");
+  if (cel != p.kapcsolok.end() && lezaras != p.kapcsolok.end()) {
+    p.mit = Parancs::kHasznalat;
+    p.hiba = _("--implies and --closure cannot be used together");
+    Valasz v;
+    Kapcsolora_valaszol(p, "felbontas-magyaraz", kHasznalat, kSugo, v);
+    Kiir(v.hibakimenet, stderr);
+    return v.allapot;
+  }
+  allapot = cel != p.kapcsolok.end()
+                ? Kovetkezik_e(p.fajlok[0], cel->second, m, hiba)
+            : lezaras != p.kapcsolok.end()
+                ? Lezarast_ker(p.fajlok[0], lezaras->second, m, hiba)
+                : Magyaraz(p.fajlok[0], m, hiba);
   if (allapot != 0) {
     Kiir("felbontas-magyaraz: " + hiba + "\n", stderr);
     return allapot;

@@ -356,6 +356,10 @@ void Szovegesen(const Magyarazat& m, std::string& ki) {
     Kerdes_szovegesen(m, ki);
     return;
   }
+  if (m.lezaras_e) {
+    Lezaras_szovegesen(m, ki);
+    return;
+  }
   const Bemenet& be = m.be.bemenet;
   Tippek_szovegesen(m, ki);
   Attributumok(be, ki);
@@ -371,4 +375,6 @@ void Szovegesen(const Magyarazat& m, std::string& ki) {
   Ket_soros_racs(m, ki);
   ki += "\n";
   Megorzes_szovegesen(m, ki);
+  ki += "\n";
+  Elemzes_szovegesen(m, ki);
 }

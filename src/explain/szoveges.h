@@ -57,6 +57,17 @@ std::string Elmelet_bevezetese(const Magyarazat& m);
 // The two-row counterexample of implication, as a grid, when there is one
 // to draw.
 void Ket_soros_racs(const Magyarazat& m, std::string& ki);
+// The report of the closure question (Magyarazat::lezaras_e), and its
+// pieces.
+void Lezaras_szovegesen(const Magyarazat& m, std::string& ki);
+std::string Lezaras_cime(const Magyarazat& m);
+void Lezaras_lepesei(const Magyarazat& m, std::string& ki,
+                     const Iras& ir = kSzovegesIras);
+void Lezaras_eredmenye(const Magyarazat& m, std::string& ki,
+                       const Iras& ir = kSzovegesIras);
+// Keys, the minimal cover and each component's normal form.
+void Elemzes_szovegesen(const Magyarazat& m, std::string& ki,
+                        const Iras& ir = kSzovegesIras);
 // An implication question's verdict line and its reason.
 void Kerdes_valasza(const Magyarazat& m, std::string& ki,
                     const Iras& ir = kSzovegesIras);

@@ -8,9 +8,16 @@ Kovetkeztetes::Kovetkeztetes(uint32_t oszlopok,
     : oszlopok_(oszlopok),
       jobbjan_(oszlopok),
       baljan_(oszlopok),
-      fd_adja_(oszlopok) {
+      fd_adja_(oszlopok),
+      fd_baljan_(oszlopok) {
   std::vector<char> balon(oszlopok);
-  for (const Fugges& f : fuggesek) {
+  for (uint32_t d = 0; d < fuggesek.size(); ++d) {
+    const Fugges& f = fuggesek[d];
+    if (!f.tobbertekes) {
+      for (uint32_t p : f.bal) fd_baljan_[p].push_back(fd_.size());
+      fd_.push_back(f);
+      fd_sorszam_.push_back(d);
+    }
     for (uint32_t p : f.bal) balon[p] = 1;
     if (f.tobbertekes) {
       mvd_.push_back({f.bal, f.jobb});
@@ -103,4 +110,31 @@ bool Kovetkeztetes::Kovetkezik(const Fugges& cel,
     if (b.blokk[p] == hibas) kulonbozo.push_back(p);
   }
   return false;
+}
+
+void Kovetkeztetes::Fd_lezart(const std::vector<uint32_t>& x,
+                              std::vector<bool>& ki, Lepesek& lepesek) const {
+  ki.assign(oszlopok_, false);
+  std::vector<uint32_t> hianyzik(fd_.size()), sor;
+  for (uint32_t i = 0; i < fd_.size(); ++i) {
+    hianyzik[i] = fd_[i].bal.size();
+    if (hianyzik[i] == 0) sor.push_back(i);
+  }
+  auto felvesz = [&](uint32_t p) {
+    if (ki[p]) return false;
+    ki[p] = true;
+    for (uint32_t i : fd_baljan_[p]) {
+      if (--hianyzik[i] == 0) sor.push_back(i);
+    }
+    return true;
+  };
+  for (uint32_t p : x) felvesz(p);
+  // Fired in order of firing; the queue is read from its front.
+  for (size_t k = 0; k < sor.size(); ++k) {
+    std::vector<uint32_t> uj;
+    for (uint32_t y : fd_[sor[k]].jobb) {
+      if (felvesz(y)) uj.push_back(y);
+    }
+    if (!uj.empty()) lepesek.emplace_back(fd_sorszam_[sor[k]], std::move(uj));
+  }
 }

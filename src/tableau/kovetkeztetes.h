@@ -32,6 +32,13 @@ class Kovetkeztetes {
   // satisfy every dependency and break the goal.
   bool Kovetkezik(const Fugges& cel, std::vector<uint32_t>& kulonbozo) const;
 
+  // X+ when every dependency is functional, in time linear in their size:
+  // an FD fires once its last left-hand column is in. `lepesek` receives,
+  // in order, each FD (its input number) that added columns, with them.
+  using Lepesek = std::vector<std::pair<uint32_t, std::vector<uint32_t>>>;
+  void Fd_lezart(const std::vector<uint32_t>& x, std::vector<bool>& ki,
+                 Lepesek& lepesek) const;
+
   // The MVDs a basis is computed with, FDs split: what one basis costs.
   uint64_t Meret() const { return mvd_.size(); }
 
@@ -43,6 +50,9 @@ class Kovetkeztetes {
   std::vector<Mvd> mvd_;
   std::vector<std::vector<uint32_t>> jobbjan_, baljan_;  // per column
   std::vector<bool> fd_adja_;  // some FD V->W has the column in W, not in V
+  std::vector<Fugges> fd_;     // the FDs, in input order
+  std::vector<uint32_t> fd_sorszam_;              // and their input numbers
+  std::vector<std::vector<uint32_t>> fd_baljan_;  // per column
 };
 
 #endif  // FELBONTAS_TABLEAU_KOVETKEZTETES_H_

@@ -1,0 +1,59 @@
+#ifndef FELBONTAS_ELEMZES_ELEMZES_H_
+#define FELBONTAS_ELEMZES_ELEMZES_H_
+
+#include <cstdint>
+#include <vector>
+
+#include "elemzes/fd_lista.h"
+#include "tableau/fugges.h"
+
+// The rest of a design exercise, beside the lossless test: the keys of the
+// schema, a minimal cover of every FD that follows (under the FDs and MVDs
+// together), and each component's projected FDs, keys and normal form.
+// Every implication is the implication room's: the dependency basis where
+// MVDs take part, else the FDs' closure.
+
+enum class Normalforma { k1NF, k2NF, k3NF, kBCNF, k4NF };
+
+// What breaks the form after a component's own: an FD X->A (for 2NF, with
+// the key that X is a part of), or for 4NF an MVD X->>Y.
+struct Sertes {
+  Normalforma forma = Normalforma::k2NF;  // the form it fails
+  bool mvd = false;
+  Halmaz bal = 0, jobb = 0;
+  Halmaz kulcs = 0;
+};
+
+struct Komponens_elemzes {
+  bool elemezve = false;  // false beyond kLegtobbKomponensOszlop columns
+  Halmaz oszlopok = 0;
+  std::vector<Fd> vetulet;  // a minimal cover of the FDs within it
+  std::vector<Halmaz> kulcsok;
+  bool kulcsok_teljes = true;
+  Normalforma forma = Normalforma::k1NF;
+  bool van_sertes = false;  // false when it is in the top form
+  Sertes sertes;
+};
+
+struct Elemzes {
+  enum Ok { kKesz, kTul_sok_oszlop, kTul_sok_fugges };
+  Ok ok = kKesz;             // unless kKesz, nothing below is filled in
+  bool tobbertekes = false;  // then 4NF is the top form, else BCNF
+  std::vector<Halmaz> kulcsok;
+  bool kulcsok_teljes = true;
+  std::vector<Fd> fedes;
+  std::vector<Komponens_elemzes> komponensek;
+};
+
+// The analysis's limits: columns of the schema (with and without MVDs),
+// distinct FDs with one right-hand column, columns of a component, keys.
+constexpr uint32_t kLegtobbOszlopFd = 64;
+constexpr uint32_t kLegtobbOszlopMvd = 16;
+constexpr size_t kLegtobbFd = 4096;
+constexpr uint32_t kLegtobbKomponensOszlop = 16;
+constexpr size_t kLegtobbKulcs = 1000;
+
+void Elemez(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
+            const std::vector<std::vector<uint32_t>>& komponensek, Elemzes& e);
+
+#endif  // FELBONTAS_ELEMZES_ELEMZES_H_

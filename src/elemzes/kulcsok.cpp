@@ -1,0 +1,40 @@
+#include "elemzes/kulcsok.h"
+
+#include <algorithm>
+
+namespace {
+
+// A key within the superkey `t`: its columns dropped one by one while the
+// rest still determines s.
+Halmaz Szukit(Halmaz t, Halmaz s, const std::vector<Fd>& fd) {
+  for (uint32_t p : Oszlopai(t)) {
+    if (Resze(s, Lezaras(t & ~Bit(p), fd))) t &= ~Bit(p);
+  }
+  return t;
+}
+
+}  // namespace
+
+bool Kulcsok(Halmaz s, const std::vector<Fd>& fd, size_t korlat,
+             std::vector<Halmaz>& kulcsok) {
+  kulcsok.assign(1, Szukit(s, s, fd));
+  bool teljes = true;
+  // Each key with each FD X->A gives the superkey X u (K - A).
+  for (size_t i = 0; i < kulcsok.size() && teljes; ++i) {
+    for (const Fd& f : fd) {
+      if (!Resze(f.bal, s) || !(s & Bit(f.jobb))) continue;
+      const Halmaz t = f.bal | (kulcsok[i] & ~Bit(f.jobb));
+      if (std::any_of(kulcsok.begin(), kulcsok.end(),
+                      [t](Halmaz k) { return Resze(k, t); })) {
+        continue;
+      }
+      if (kulcsok.size() == korlat) {
+        teljes = false;
+        break;
+      }
+      kulcsok.push_back(Szukit(t, s, fd));
+    }
+  }
+  std::sort(kulcsok.begin(), kulcsok.end(), Elobb);
+  return teljes;
+}

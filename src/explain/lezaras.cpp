@@ -1,0 +1,124 @@
+// The closure question of felbontas-magyaraz --closure: X+ and how it grew.
+#include <algorithm>
+
+#include "explain/ellenpelda.h"
+#include "explain/magyarazat.h"
+#include "explain/naplo.h"
+#include "input/bontas.h"
+#include "input/elemzo.h"
+#include "tableau/bovulo_tabla.h"
+#include "tableau/kovetkeztetes.h"
+#include "tableau/tobbertekes.h"
+
+namespace {
+
+// Follows row 2 of the two-row chase: an FD step that makes its symbol the
+// a-symbol adds that column; consecutive steps of one FD are one step.
+class Lezaras_figyelo : public Lancolas_Figyelo {
+ public:
+  Lezaras_figyelo(const std::vector<Kod>& sor, Magyarazat::Lezaras& l)
+      : sor_(sor), l_(l) {}
+  void Lepes(uint32_t fugges, uint32_t elso, uint32_t masik, uint32_t oszlop,
+             Kod regi, Kod uj) override {
+    (void)elso, (void)masik;
+    if (!fd_lepes_ || l_.lepesek.empty() ||
+        l_.lepesek.back().fugges != fugges) {
+      l_.lepesek.push_back({fugges, {}});
+    }
+    fd_lepes_ = true;
+    if (sor_[oszlop] != regi) return;
+    sor_[oszlop] = uj;
+    if (uj == kA) l_.lepesek.back().hozzaad.push_back(oszlop);
+  }
+  void Sort_ad(uint32_t fugges, uint32_t elso, uint32_t masik,
+               uint32_t uj) override {
+    (void)elso, (void)masik, (void)uj;
+    l_.lepesek.push_back({fugges, {}});
+    fd_lepes_ = false;
+  }
+
+ private:
+  std::vector<Kod> sor_;
+  Magyarazat::Lezaras& l_;
+  bool fd_lepes_ = false;
+};
+
+int Lezar(Magyarazat& m, std::string& hiba) {
+  const Bemenet& be = m.be.bemenet;
+  const Nevlista& attr = be.Attributumok;
+  const uint32_t C = attr.size();
+  Magyarazat::Lezaras& l = m.lezaras;
+  m.lezaras_e = true;
+  Tippek(m.be.sorok, be, m.tippek);
+  Nevlista x;
+  Komponens_bont(l.szoveg, x);
+  std::vector<bool> benne(C);
+  for (const Nev& nev : x) {
+    const auto p = Index(attr, nev);
+    if (!p) {
+      hiba = Ismeretlen_nev("--closure", be.Szoveg(nev));
+      return 1;
+    }
+    benne[*p] = true;
+  }
+  for (uint32_t p = 0; p < C; ++p) {
+    if (benne[p]) l.x.push_back(p);
+  }
+  m.fuggesek = Oszlopokra(attr, be.Fuggesek);
+  m.tobbertekes = be.Fuggesek.Van_tobbertekes();
+  const Kovetkeztetes kov(C, m.fuggesek);
+  std::vector<bool> lezart;
+  if (!m.tobbertekes) {
+    Kovetkeztetes::Lepesek lepesek;
+    kov.Fd_lezart(l.x, lezart, lepesek);
+    for (auto& [d, uj] : lepesek) {
+      std::sort(uj.begin(), uj.end());
+      l.lepesek.push_back({d, std::move(uj)});
+    }
+  } else {
+    // Row 1 all a-symbols, row 2 a-symbols on X, chased to the fixpoint
+    // (or until the rows agree everywhere) while it fits a grid.
+    std::vector<uint32_t> kivul, minden;
+    for (uint32_t p = 0; p < C; ++p) {
+      minden.push_back(p);
+      if (!benne[p]) kivul.push_back(p);
+    }
+    Tabla ket;
+    Ket_soros(kivul, C, ket);
+    Bovulo_tabla t = Bovulova(ket);
+    std::vector<Kod> sor(t.cellak.begin() + C, t.cellak.end());
+    Lezaras_figyelo figyelo(sor, l);
+    const Lancolas_vege v = Tobbertekes_lancol(
+        m.fuggesek, t, &figyelo, uint64_t{kLegtobbSor} * C, &minden);
+    if (v == Lancolas_vege::kCel || v == Lancolas_vege::kFixpont) {
+      lezart.assign(C, false);
+      for (uint32_t p = 0; p < C; ++p) lezart[p] = t.Cella(1, p) == kA;
+    } else {
+      l.lepesek.clear();
+      l.lepesekkel = false;
+      Bazis b;
+      kov.Bazisa(l.x, b);
+      lezart = b.lezart;
+    }
+  }
+  for (uint32_t p = 0; p < C; ++p) {
+    if (lezart[p]) l.lezart.push_back(p);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int Lezarast_ker(const std::string& utvonal, const std::string& x,
+                 Magyarazat& m, std::string& hiba) {
+  m.lezaras.szoveg = x;
+  if (!Beolvas(utvonal, m.be, hiba)) return 1;
+  return Lezar(m, hiba);
+}
+
+int Lezarast_ker_tartalmat(const std::string& nev, const std::string& x,
+                           Magyarazat& m, std::string& hiba) {
+  m.lezaras.szoveg = x;
+  if (!Elemez_tartalmat(nev, m.be, hiba)) return 1;
+  return Lezar(m, hiba);
+}
