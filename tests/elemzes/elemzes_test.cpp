@@ -1,0 +1,297 @@
+#include "elemzes/elemzes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "explain/magyarazat.h"
+#include "seged.h"
+#include "tableau/dontes.h"
+#include "tableau/referencia.h"
+#include "tableau/veletlen.h"
+
+namespace {
+
+std::string Nevei(Halmaz h, const Bemenet& be) {
+  std::string s;
+  for (uint32_t p : Oszlopai(h)) {
+    s += (s.empty() ? "" : ",") + std::string(be.Attributumok[p]);
+  }
+  return s;
+}
+
+std::string Fedes_szoveg(const std::vector<Fd>& f, const Bemenet& be) {
+  std::string s;
+  for (const Fd& d : f) {
+    s += (s.empty() ? "" : " ") + Nevei(d.bal, be) + "->" +
+         std::string(be.Attributumok[d.jobb]);
+  }
+  return s;
+}
+
+std::string Kulcsok_szoveg(const std::vector<Halmaz>& k, const Bemenet& be) {
+  std::string s;
+  for (Halmaz h : k) s += (s.empty() ? "" : " ") + Nevei(h, be);
+  return s;
+}
+
+struct Kesz {
+  std::unique_ptr<Elemzett> ez;
+  Elemzes e;
+};
+
+Kesz Elemezve(const std::string& szoveg) {
+  Kesz k{Elemez_szoveg(szoveg), {}};
+  EXPECT_TRUE(k.ez->ok) << k.ez->hiba;
+  const Bemenet& be = k.ez->be;
+  Elemez(be.Attributumok.size(), Oszlopokra(be.Attributumok, be.Fuggesek),
+         Komponensek(be), k.e);
+  return k;
+}
+
+// Textbook exercises worked by hand: the schema's keys and minimal cover,
+// and each component's form with the form its violation breaks.
+TEST(Elemzes, AnswersTheTextbookExercises) {
+  const struct {
+    std::string be, kulcsok, fedes;
+    std::vector<std::string> formak, serulo;  // per component
+  } esetek[] = {
+      // A partial dependency: B->D on the key A,B.
+      {"A,B,C,D\n\nA,B->C\nB->D\n", "A,B", "B->D A,B->C", {"1NF"}, {"2NF"}},
+      // A transitive one: A->B->C.
+      {"A,B,C\n\nA->B\nB->C\n", "A", "A->B B->C", {"2NF"}, {"3NF"}},
+      // BCNF broken with a prime right side: C->A, keys A,B and B,C.
+      {"A,B,C\nC,D\n\nA,B->C\nC->A\nC->D\n",
+       "A,B B,C",
+       "C->A C->D A,B->C",
+       {"3NF", "BCNF"},
+       {"BCNF", ""}},
+      // 4NF broken through an MVD.
+      {"Konyv,Kurzus,Tanar\n\nKurzus->>Tanar\n",
+       "Konyv,Kurzus,Tanar",
+       "",
+       {"BCNF"},
+       {"4NF"}},
+      // An FD that only the MVD makes follow: A->>B and C->B give A->B.
+      {"A,B,C,D\n\nA->>B\nC->B\n", "A,C,D", "A->B C->B", {"1NF"}, {"2NF"}},
+      // A redundant FD and an extraneous left-hand attribute.
+      {"A,B,C\n\nA->B\nB->C\nA->C\nA,B->C\n",
+       "A",
+       "A->B B->C",
+       {"2NF"},
+       {"3NF"}},
+      // Several keys from a cycle, all attributes prime: 3NF, not BCNF.
+      {"A,B,C,D\n\nA->B\nB->C\nC->A\n",
+       "A,D B,D C,D",
+       "A->B B->C C->A",
+       {"3NF"},
+       {"BCNF"}},
+      // Projections: R1 gets A->C through B.
+      {"A,C\nA,B\n\nA->B\nB->C\n",
+       "A",
+       "A->B B->C",
+       {"BCNF", "BCNF"},
+       {"", ""}},
+  };
+  const char* formak[] = {"1NF", "2NF", "3NF", "BCNF", "4NF"};
+  for (const auto& e : esetek) {
+    const Kesz k = Elemezve(e.be);
+    const Bemenet& be = k.ez->be;
+    ASSERT_EQ(k.e.ok, Elemzes::kKesz) << e.be;
+    EXPECT_EQ(Kulcsok_szoveg(k.e.kulcsok, be), e.kulcsok) << e.be;
+    EXPECT_EQ(Fedes_szoveg(k.e.fedes, be), e.fedes) << e.be;
+    ASSERT_EQ(k.e.komponensek.size(), e.formak.size()) << e.be;
+    for (size_t i = 0; i < e.formak.size(); ++i) {
+      const Komponens_elemzes& c = k.e.komponensek[i];
+      EXPECT_EQ(formak[static_cast<int>(c.forma)], e.formak[i]) << e.be << i;
+      EXPECT_EQ(c.van_sertes ? formak[static_cast<int>(c.sertes.forma)] : "",
+                e.serulo[i])
+          << e.be << i;
+    }
+  }
+}
+
+// The naive reference: closures by the naive chase of two rows, one
+// subset at a time; keys, covers and forms straight from the definitions.
+struct Naiv {
+  const Bemenet& be;
+  uint32_t n;
+  std::vector<Halmaz> lezart;  // of every subset
+
+  explicit Naiv(const Bemenet& b) : be(b), n(b.Attributumok.size()) {
+    lezart.resize(size_t{1} << n);
+    for (Halmaz x = 0; x < lezart.size(); ++x) {
+      std::vector<size_t> xs;
+      for (uint32_t p : Oszlopai(x)) xs.push_back(p);
+      for (uint32_t a = 0; a < n; ++a) {
+        if ((x >> a) & 1 || Referencia_kovetkezik(be, xs, {a}, false)) {
+          lezart[x] |= Bit(a);
+        }
+      }
+    }
+  }
+  Halmaz Minden() const { return Bit(n) - 1; }
+  std::vector<Halmaz> Kulcsok(Halmaz r) const {
+    std::vector<Halmaz> ki;
+    for (Halmaz x = 0; x <= r; ++x) {
+      if (!Resze(x, r) || !Resze(r, lezart[x])) continue;
+      bool minimalis = true;
+      for (uint32_t p : Oszlopai(x)) {
+        minimalis = minimalis && !Resze(r, lezart[x & ~Bit(p)]);
+      }
+      if (minimalis) ki.push_back(x);
+    }
+    std::sort(ki.begin(), ki.end(), Elobb);
+    return ki;
+  }
+  // X->>Y holds in the projection onto r: the chase of two rows, a-symbols
+  // on X and Y and on X and r - X - Y, reaches a row of a-symbols on r.
+  bool Mvd_r(Halmaz x, Halmaz y, Halmaz r) const {
+    Referencia_tabla t(2, std::vector<std::string>(n));
+    for (uint32_t p = 0; p < n; ++p) {
+      const bool elso = (Bit(p) & (x | y)) && (Bit(p) & r);
+      const bool masik = (Bit(p) & (x | (r & ~y))) && (Bit(p) & r);
+      t[0][p] = elso ? "a" + std::to_string(p) : "b1_" + std::to_string(p);
+      t[1][p] = masik ? "a" + std::to_string(p) : "b2_" + std::to_string(p);
+    }
+    Referencia_lancol(be, t, false);
+    for (const auto& sor : t) {
+      bool jo = true;
+      for (uint32_t p : Oszlopai(r)) jo = jo && sor[p][0] == 'a';
+      if (jo) return true;
+    }
+    return false;
+  }
+  Normalforma Forma(Halmaz r, bool mvd) const {
+    const std::vector<Halmaz> kulcsok = Kulcsok(r);
+    Halmaz elsodleges = 0;
+    for (Halmaz k : kulcsok) elsodleges |= k;
+    auto szuper = [&](Halmaz x) { return Resze(r, lezart[x]); };
+    for (Halmaz k : kulcsok) {
+      for (Halmaz s = 0; s < k; ++s) {
+        if (Resze(s, k) && s != k && (lezart[s] & r & ~s & ~elsodleges)) {
+          return Normalforma::k1NF;
+        }
+      }
+    }
+    bool bcnf = true;
+    for (Halmaz x = 0; x <= r; ++x) {
+      if (!Resze(x, r)) continue;
+      const Halmaz ad = lezart[x] & r & ~x;
+      if (ad == 0 || szuper(x)) continue;
+      if (ad & ~elsodleges) return Normalforma::k2NF;
+      bcnf = false;
+    }
+    if (!bcnf) return Normalforma::k3NF;
+    if (!mvd) return Normalforma::kBCNF;
+    for (Halmaz x = 0; x <= r; ++x) {
+      if (!Resze(x, r) || szuper(x)) continue;
+      for (Halmaz y = 0; y <= r; ++y) {
+        if (!Resze(y, r) || Resze(y, x) || (x | y) == r) continue;
+        if (Mvd_r(x, y, r)) return Normalforma::kBCNF;
+      }
+    }
+    return Normalforma::k4NF;
+  }
+};
+
+// Random schemas, FD-only and mixed, against the naive reference, with the
+// invariants: the cover is equivalent and minimal, every key determines the
+// schema and no part of it does, and a named violation holds and breaks.
+TEST(Elemzes, AgreesWithTheNaiveReference) {
+  std::mt19937 gen(2412);
+  int db[5] = {0, 0, 0, 0, 0};
+  // The larger sizes have dozens of closed sets and many keys, so that
+  // the covers' NextClosure and the key search run long.
+  const struct {
+    Meretek meretek;
+    int db;
+  } esetek[] = {
+      {{6, 3, 4, 6, 2, 2, true, 0}, 300},
+      {{6, 3, 4, 6, 2, 2, true, 35}, 300},
+      {{10, 3, 8, 12, 3, 2, true, 0}, 40},
+      {{8, 2, 6, 8, 2, 2, true, 30}, 20},
+  };
+  for (const auto& eset : esetek) {
+    for (int i = 0; i < eset.db; ++i) {
+      const Bontas b = Veletlen(gen, eset.meretek);
+      const std::string szoveg = Szoveg(b, b.fuggesek.size());
+      const Kesz k = Elemezve(szoveg);
+      const Bemenet& be = k.ez->be;
+      ASSERT_EQ(k.e.ok, Elemzes::kKesz) << szoveg;
+      const Naiv naiv(be);
+      const Halmaz u = naiv.Minden();
+      EXPECT_EQ(k.e.kulcsok, naiv.Kulcsok(u)) << szoveg;
+      for (Halmaz x = 0; x <= u; ++x) {
+        ASSERT_EQ(Lezaras(x, k.e.fedes), naiv.lezart[x]) << szoveg << x;
+      }
+      for (size_t j = 0; j < k.e.fedes.size(); ++j) {
+        const Fd& f = k.e.fedes[j];
+        EXPECT_FALSE(Lezaras(f.bal, k.e.fedes, j) & Bit(f.jobb)) << szoveg;
+        for (uint32_t p : Oszlopai(f.bal)) {
+          EXPECT_FALSE(naiv.lezart[f.bal & ~Bit(p)] & Bit(f.jobb)) << szoveg;
+        }
+      }
+      for (const Komponens_elemzes& c : k.e.komponensek) {
+        const Halmaz r = c.oszlopok;
+        EXPECT_EQ(c.kulcsok, naiv.Kulcsok(r)) << szoveg;
+        for (const Fd& f : c.vetulet) {
+          EXPECT_TRUE(Resze(f.bal | Bit(f.jobb), r)) << szoveg;
+        }
+        for (Halmaz x = 0; x <= r; ++x) {
+          if (!Resze(x, r)) continue;
+          EXPECT_EQ(Lezaras(x, c.vetulet) & r, naiv.lezart[x] & r) << szoveg;
+        }
+        EXPECT_EQ(c.forma, naiv.Forma(r, be.Fuggesek.Van_tobbertekes()))
+            << szoveg << r;
+        ++db[static_cast<int>(c.forma)];
+        if (!c.van_sertes) continue;
+        const Sertes& s = c.sertes;
+        EXPECT_FALSE(Resze(r, naiv.lezart[s.bal])) << szoveg;
+        if (s.mvd) {
+          EXPECT_TRUE(naiv.Mvd_r(s.bal, s.jobb, r)) << szoveg;
+        } else {
+          EXPECT_TRUE(Resze(s.jobb, naiv.lezart[s.bal])) << szoveg;
+        }
+      }
+    }
+  }
+  for (int f = 0; f < 5; ++f) EXPECT_GT(db[f], 5) << f;
+}
+
+// --closure: X+ with FDs alone and with MVDs, against the naive chase, and
+// the steps add exactly X+ - X.
+TEST(Lezarast_ker, AgreesWithTheNaiveChase) {
+  std::mt19937 gen(1712);
+  for (int i = 0; i < 300; ++i) {
+    const Bontas b = Veletlen(gen, {6, 3, 4, 6, 2, 2, true, i % 2 ? 40 : 0});
+    const std::string szoveg = Szoveg(b, b.fuggesek.size());
+    auto ez = Elemez_szoveg(szoveg);
+    ASSERT_TRUE(ez->ok);
+    const uint32_t n = ez->be.Attributumok.size();
+    const Halmaz x = std::uniform_int_distribution<Halmaz>(0, Bit(n) - 1)(gen);
+    std::string xs;
+    std::vector<size_t> xo;
+    for (uint32_t p : Oszlopai(x)) {
+      xs += (xs.empty() ? "" : ",") + std::string(ez->be.Attributumok[p]);
+      xo.push_back(p);
+    }
+    if (xs.empty()) continue;
+    Magyarazat m;
+    m.be.tartalom = szoveg;
+    std::string hiba;
+    ASSERT_EQ(Lezarast_ker_tartalmat("in.txt", xs, m, hiba), 0) << hiba;
+    Halmaz vart = 0, hozzaadott = 0;
+    for (uint32_t a = 0; a < n; ++a) {
+      if (Referencia_kovetkezik(ez->be, xo, {a}, false)) vart |= Bit(a);
+    }
+    EXPECT_EQ(Halmazza(m.lezaras.lezart), vart | x) << szoveg << xs;
+    for (const auto& l : m.lezaras.lepesek) hozzaadott |= Halmazza(l.hozzaad);
+    EXPECT_EQ(hozzaadott, (vart | x) & ~x) << szoveg << xs;
+  }
+}
+
+}  // namespace
