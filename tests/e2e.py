@@ -164,6 +164,7 @@ def explanations():
                    if lossy else b"Verdict: vesztes\xc3\xa9gmentes (lossless)"]))
     json_reports()
     implications()
+    closures()
     check("magyaraz usage", run([], binary=MAGYARAZ),
           (2, b"", "usage: felbontas-magyaraz [OPTION]... INPUT\n"))
 
@@ -198,6 +199,37 @@ def implications():
                   (None, None))
             check(label + " json two rows",
                   follows or len(doc["counterexample_relation"]) == 2, True)
+
+
+def closures():
+    """The fixtures of closure/: NAME.in with X in NAME.of, the exact
+    report in NAME.report; the JSON's closure and steps agree with it, and
+    an unknown name is refused."""
+    cases = os.path.join(CASES, "closure")
+    for name in sorted(os.listdir(cases)):
+        if not name.endswith(".in"):
+            continue
+        base = os.path.join(cases, name[:-3])
+        x = read(base + ".of").decode().strip()
+        label = "closure " + name[:-3]
+        report = read(base + ".report")
+        check(label + " report", run(["--closure", x, base + ".in"],
+                                     binary=MAGYARAZ), (0, report, ""))
+        status, out, err = run(["--json", "--closure=" + x, base + ".in"],
+                               binary=MAGYARAZ)
+        doc = json.loads(out)
+        last = report.decode().rstrip("\n").split("\n")[-1]
+        check(label + " json closure", (status, "Closure: {%s}+ = {%s}" % (
+            ",".join(doc["closure_of"]), ",".join(doc["closure"]))),
+              (0, last))
+        added = [n for s in doc["closure_steps"] for n in s["added"]]
+        check(label + " json steps add the rest", sorted(added),
+              sorted(set(doc["closure"]) - set(doc["closure_of"])))
+    check("closure of an unknown name",
+          run(["--closure", "A,Q", os.path.join(cases, "fd.in")],
+              binary=MAGYARAZ),
+          (1, b"", "felbontas-magyaraz: --closure: 'Q' does not occur in "
+                   "any component\n"))
 
 
 def slips(tmp):

@@ -9,17 +9,18 @@ onunhandledrejection = (e) => {
   throw e.reason;
 };
 
-// The message: {bajtok, cel, magyar}, the input's bytes, for the
-// implication task the goal's bytes (else null), and whether the reports
-// are wanted in Hungarian.
+// The message: {bajtok, cel, lezaras, magyar}, the input's bytes, for the
+// implication and closure tasks the goal's or the attributes' bytes (else
+// null), whether it is the closure task, and whether the reports are
+// wanted in Hungarian.
 onmessage = async (e) => {
   const m = await modulKesz;
-  const {bajtok, cel, magyar} = e.data;
+  const {bajtok, cel, lezaras, magyar} = e.data;
   const p = m._fb_bemenet(bajtok.length);
   m.HEAPU8.set(bajtok, p);  // after the call: it may grow the memory
   const c = m._malloc((cel ? cel.length : 0) + 1);
   if (cel) m.HEAPU8.set(cel, c);
-  const allapot = m._fb_futtat(c, cel ? cel.length : -1);
+  const allapot = m._fb_futtat(c, cel ? cel.length : -1, lezaras ? 1 : 0);
   m._free(c);
   const darab = (i) => {
     const eleje = m._fb_eredmeny(i);

@@ -2,6 +2,7 @@
 // byte ranges that the page copies out of the module's memory.
 #include <libintl.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
@@ -63,13 +64,15 @@ char* fb_bemenet(int hossz) {
 
 // Explains the input written at fb_bemenet, or, when `cel_hossz` is not
 // negative, answers whether the dependency in the `cel_hossz` bytes at `cel`
-// follows, and gives the JSON the page shows. Returns the exit status of
+// follows (with `lezaras`, what the closure of those attributes is), and
+// gives the JSON the page shows. Returns the exit status of
 // felbontas-magyaraz (0, 1 or 3).
-int fb_futtat(const char* cel, int cel_hossz) {
+int fb_futtat(const char* cel, int cel_hossz, int lezaras) {
+  const std::string szoveg(cel, std::max(cel_hossz, 0));
   const int allapot =
       cel_hossz < 0 ? Magyaraz_tartalmat("", *m, eredmenyek[1])
-                    : Kovetkezik_e_tartalmat("", std::string(cel, cel_hossz),
-                                             *m, eredmenyek[1]);
+      : lezaras     ? Lezarast_ker_tartalmat("", szoveg, *m, eredmenyek[1])
+                    : Kovetkezik_e_tartalmat("", szoveg, *m, eredmenyek[1]);
   if (allapot == 0) Jsonban(*m, eredmenyek[0], true);
   return allapot;
 }

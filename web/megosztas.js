@@ -3,11 +3,13 @@
 // (base64url), and the task and the goal of an implication question, so
 // that any bytes survive and nothing leaves the machine; and copying it.
 const Megosztas = (() => {
-  // '#in=...' or '#in=...&task=implies&goal=...'.
+  // '#in=...', '#in=...&task=implies&goal=...' or
+  // '#in=...&task=closure&goal=...'.
   function resz({bajtok, feladat, cel}) {
     let f = 'in=' + Kodolo.base64url(bajtok);
-    if (feladat === 'implies') {
-      f += '&task=implies&goal=' + Kodolo.base64url(new TextEncoder().encode(cel));
+    if (feladat === 'implies' || feladat === 'closure') {
+      f += '&task=' + feladat + '&goal=' +
+           Kodolo.base64url(new TextEncoder().encode(cel));
     }
     return '#' + f;
   }
@@ -18,8 +20,8 @@ const Megosztas = (() => {
     if (!p.has('in')) return null;
     try {
       const ki = {bajtok: Kodolo.base64Bajtok(p.get('in')), feladat: 'lossless', cel: null};
-      if (p.get('task') === 'implies') {
-        ki.feladat = 'implies';
+      if (p.get('task') === 'implies' || p.get('task') === 'closure') {
+        ki.feladat = p.get('task');
         ki.cel = new TextDecoder().decode(Kodolo.base64Bajtok(p.get('goal') || ''));
       }
       return ki;

@@ -99,16 +99,19 @@
     torol();
     $('status').hidden = false;
     $('result').dataset.state = 'busy';
-    const cel = feladat === 'implies'
-        ? Kodolo.mintaSzerint($('goal').value, bajtok) : null;
-    dolgozo.postMessage({bajtok, cel, magyar: Szoveg.nyelv() === 'hu'});
+    const mezo = {implies: 'goal', closure: 'closure-of'}[feladat];
+    const cel = mezo ? Kodolo.mintaSzerint($(mezo).value, bajtok) : null;
+    dolgozo.postMessage({bajtok, cel, lezaras: feladat === 'closure',
+                         magyar: Szoveg.nyelv() === 'hu'});
   }
 
   function feladatotAllit(uj) {
     feladat = uj;
     $('task-lossless').setAttribute('aria-pressed', String(uj === 'lossless'));
     $('task-implies').setAttribute('aria-pressed', String(uj === 'implies'));
+    $('task-closure').setAttribute('aria-pressed', String(uj === 'closure'));
     $('cel-sor').hidden = uj !== 'implies';
+    $('lezaras-sor').hidden = uj !== 'closure';
   }
 
   function feladatra(uj) {
@@ -148,7 +151,8 @@
   // ---- Sharing -----------------------------------------------------------
 
   function feladvany() {
-    return {bajtok, feladat, cel: $('goal').value};
+    return {bajtok, feladat,
+            cel: feladat === 'closure' ? $('closure-of').value : $('goal').value};
   }
 
   // ---- Showing -----------------------------------------------------------
@@ -178,7 +182,7 @@
 
   function torol() {
     for (const id of ['verdict', 'reason', 'step-text', 'step-count',
-                      'counterexample', 'preservation', 'steps',
+                      'counterexample', 'preservation', 'analysis', 'steps',
                       'print-tables', 'announce', 'share-status']) {
       $(id).textContent = '';
     }
@@ -189,6 +193,7 @@
     $('show-answer').hidden = true;
     $('answer').classList.remove('elrejtve');
     $('counterexample').classList.remove('elrejtve');
+    $('analysis').classList.remove('elrejtve');
     for (const id of ['download-output', 'download-report', 'download-json',
                       'download-latex']) {
       $(id).removeAttribute('href');
@@ -230,6 +235,7 @@
     nyomtatottTablak(doc);
     ellenpelda(doc);
     megorzes(doc);
+    Elemzes.mutat(doc);
     $('share').disabled = false;
     lep(lepes);
   }
@@ -268,6 +274,7 @@
     const lathato = valaszLathato(doc);
     $('answer').classList.toggle('elrejtve', !lathato);
     $('counterexample').classList.toggle('elrejtve', !lathato);
+    $('analysis').classList.toggle('elrejtve', !lathato);
     $('answer-hidden').hidden = lathato;
     $('show-answer').hidden = lathato;
     return lathato;
@@ -314,6 +321,7 @@
   function tabla(doc) {
     const hely = $('tableau');
     hely.textContent = '';
+    if (doc.closure) return;  // its steps are the answer's
     const n = doc.step_count;
     const elmelet = doc.method === 'implication';
     $('step-count').textContent = doc.steps ? lepes + ' / ' + n
@@ -595,14 +603,18 @@
     });
     $('task-lossless').addEventListener('click', () => feladatra('lossless'));
     $('task-implies').addEventListener('click', () => feladatra('implies'));
+    $('task-closure').addEventListener('click', () => feladatra('closure'));
     $('goal').addEventListener('input', kesobb);
+    $('closure-of').addEventListener('input', kesobb);
     $('lang-hu').addEventListener('click', () => nyelvre('hu'));
     $('lang-en').addEventListener('click', () => nyelvre('en'));
     nyelvre(kezdoNyelv(), true);
     const link = Megosztas.olvas(location.hash);
     if (link) {
       feladatotAllit(link.feladat);
-      if (link.cel !== null) $('goal').value = link.cel;
+      if (link.cel !== null) {
+        $(link.feladat === 'closure' ? 'closure-of' : 'goal').value = link.cel;
+      }
       betolt(link.bajtok);
     } else {
       betolt(Kodolo.base64Bajtok(ADATOK.peldak['worked.txt']));

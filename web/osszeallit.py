@@ -80,7 +80,7 @@ def main():
         "/*DOLGOZO*/": script(modul + "\n" + read("dolgozo.js")),
         "/*OLDAL*/": script("\n".join(read(n) for n in
                                        ("szoveg.js", "kodolo.js", "megosztas.js",
-                                        "sorszamok.js", "racs.js", "valasz.js",
+                                        "sorszamok.js", "racs.js", "valasz.js", "elemzes.js",
                                         "oldal.js"))),
     }
     for mark, text in parts.items():

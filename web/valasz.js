@@ -142,6 +142,10 @@ const Valasz = (() => {
   }
 
   function itelet(doc) {
+    if (doc.closure) {
+      Elemzes.lezaras(doc);
+      return;
+    }
     if (doc.goal) {
       valasz(doc);
       return;
@@ -169,6 +173,7 @@ const Valasz = (() => {
 
   function ellenpelda(doc) {
     const hely = $('counterexample');
+    if (doc.closure) return;
     // Implication's two rows, when they fit a grid.
     const ket_sor = doc.counterexample_relation;
     if (ket_sor) {
@@ -198,7 +203,7 @@ const Valasz = (() => {
 
   function megorzes(doc) {
     const hely = $('preservation');
-    if (doc.goal) return;
+    if (doc.goal || doc.closure) return;
     const m = doc.preservation;
     const mvd = doc.multivalued;
     if (m.preserved === null) {

@@ -127,6 +127,8 @@ void Elemez(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
     Minimalis_fedes(e.fedes);
   }
   e.kulcsok_teljes = Kulcsok(u, e.fedes, kLegtobbKulcs, e.kulcsok);
+  e.komponensenkent = komponensek.size() <= kLegtobbKomponens;
+  if (!e.komponensenkent) return;
   for (const std::vector<uint32_t>& oszl : komponensek) {
     Komponens_elemzes k;
     k.oszlopok = Halmazza(oszl);

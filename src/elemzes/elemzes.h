@@ -37,6 +37,8 @@ struct Komponens_elemzes {
 
 struct Elemzes {
   enum Ok { kKesz, kTul_sok_oszlop, kTul_sok_fugges };
+  // Components are analysed while there are at most kLegtobbKomponens.
+  bool komponensenkent = true;
   Ok ok = kKesz;             // unless kKesz, nothing below is filled in
   bool tobbertekes = false;  // then 4NF is the top form, else BCNF
   std::vector<Halmaz> kulcsok;
@@ -52,6 +54,7 @@ constexpr uint32_t kLegtobbOszlopMvd = 16;
 constexpr size_t kLegtobbFd = 4096;
 constexpr uint32_t kLegtobbKomponensOszlop = 16;
 constexpr size_t kLegtobbKulcs = 1000;
+constexpr size_t kLegtobbKomponens = 200;
 
 void Elemez(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
             const std::vector<std::vector<uint32_t>>& komponensek, Elemzes& e);

@@ -96,6 +96,14 @@ void Elemzes_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir) {
   }
   const Normalforma csucs =
       e.tobbertekes ? Normalforma::k4NF : Normalforma::kBCNF;
+  if (!e.komponensenkent) {
+    ki += "\n" +
+          Kitolt(ir.minta(_("Normal forms: not analysed: there are more than "
+                            "{1} components.")),
+                 {Szam(kLegtobbKomponens)}) +
+          "\n";
+    return;
+  }
   std::string alacsony;
   bool mind = true;
   for (size_t i = 0; i < e.komponensek.size(); ++i) {

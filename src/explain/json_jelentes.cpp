@@ -238,10 +238,12 @@ void Elemzes_jsonban(const Magyarazat& m, json& j) {
   j["keys"] = halmazok(e.kulcsok);
   j["keys_complete"] = e.kulcsok_teljes;
   j["minimal_cover"] = fdk(e.fedes);
-  j["normal_forms"] = json::array();
+  j["normal_forms"] = e.komponensenkent ? json::array() : json(nullptr);
   for (size_t i = 0; i < e.komponensek.size(); ++i) {
     const Komponens_elemzes& k = e.komponensek[i];
-    json c = {{"component", i + 1}, {"analysed", k.elemezve}};
+    json c = {{"component", i + 1},
+              {"attributes", Halmaz_json(k.oszlopok, be)},
+              {"analysed", k.elemezve}};
     if (!k.elemezve) {
       for (const char* kulcs :
            {"projection", "keys", "keys_complete", "form", "violation"}) {

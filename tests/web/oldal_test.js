@@ -17,6 +17,7 @@ const ESETEK = path.join(__dirname, '..', 'cases');
 const {hibak, egyezik, szovegge, futas, varj, fajlt_valaszt, letoltes,
        begepel, nyelvre, letoltesekre} = require('./seged');
 const Tanterem = require('./tanterem');
+const Elemzes = require('./elemzes');
 const {lanc} = require('../../bench/bemenetek');
 // The grid of a report section ("Final tableau:"), as rows of symbols.
 function jelentes_racs(jelentes, cim) {
@@ -315,6 +316,8 @@ async function language(page) {
     await language(page);
     await hints(page);
     await implication(page);
+    await Elemzes.analysis(page, ESETEK);
+    await Elemzes.closure(page, ESETEK);
     const kepek = KEP ? path.dirname(KEP) : null;
     await Tanterem.layout(page, kepek);
     await Tanterem.scrolling(page);

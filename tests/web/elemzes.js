@@ -1,0 +1,74 @@
+'use strict';
+// The page's keys, normal forms and closure task against the text reports.
+const fs = require('fs');
+const path = require('path');
+const {egyezik, fajlt_valaszt, futas, varj} = require('./seged.js');
+
+// The lines that the page and the report both show: keys, each component's
+// name, projection, keys, form and violation, and the summary.
+const KOZOS = /^(Keys|R\d+ = |Projected dependencies|Normal form|Not analysed|[1-4B][NC]*NF fails|Every component|Not every component)/;
+
+function jelentes_sorai(jelentes) {
+  const sorok = jelentes.split('\n');
+  const i = sorok.findIndex((s) => s.startsWith('Keys'));
+  if (i < 0) return [];
+  return sorok.slice(i).map((s) => s.trim()).filter((s) => KOZOS.test(s));
+}
+
+async function oldal_sorai(page) {
+  return page.$$eval('#analysis p, #analysis strong, #analysis li > div',
+                     (es) => es.map((e) => e.textContent.trim()));
+}
+
+async function analysis(page, esetek) {
+  const mappa = path.join(esetek, 'magyaraz');
+  for (const nev of fs.readdirSync(mappa).sort()) {
+    const jelentes_fajl = path.join(mappa, nev.replace(/\.in$/, '.report'));
+    if (!nev.endsWith('.in') || !fs.existsSync(jelentes_fajl)) continue;
+    await fajlt_valaszt(page, path.join(mappa, nev));
+    const vart = jelentes_sorai(fs.readFileSync(jelentes_fajl, 'utf8'));
+    egyezik(nev + ' analysis', (await oldal_sorai(page)).filter(
+        (s) => KOZOS.test(s)), vart);
+  }
+}
+
+// The closure task on the fixtures of closure/: the answer and its steps
+// as the report has them, and the task and X kept in the link.
+async function closure(page, esetek) {
+  const mappa = path.join(esetek, 'closure');
+  await page.click('#task-closure');
+  for (const nev of fs.readdirSync(mappa).sort()) {
+    if (!nev.endsWith('.in')) continue;
+    const alap = path.join(mappa, nev.slice(0, -3));
+    const x = fs.readFileSync(alap + '.of', 'utf8').trim();
+    const sorok = fs.readFileSync(alap + '.report', 'utf8').trimEnd().split('\n');
+    await page.$eval('#closure-of', (e, s) => { e.value = s; }, x);
+    await fajlt_valaszt(page, alap + '.in');
+    egyezik(nev + ' closure', await page.$eval('#verdict span', (e) => e.textContent),
+            sorok[sorok.length - 1]);
+    const lepesek = [];
+    for (let i = sorok.indexOf('Closure steps:') + 1; sorok[i] !== ''; ++i) {
+      lepesek.push(sorok[i].replace(/^ +(\d+\. )?/, ''));
+    }
+    egyezik(nev + ' closure steps', await page.$$eval(
+        '#reason li', (es) => es.map((e) => e.textContent)), lepesek);
+    egyezik(nev + ' closure link', await page.evaluate(() => {
+      const p = new URLSearchParams(location.hash.slice(1));
+      return [p.get('task'), atob(p.get('goal').replace(/-/g, '+')
+                                  .replace(/_/g, '/'))];
+    }), ['closure', x]);
+  }
+  // An unknown name is refused, in the closure's words.
+  const elotte = await futas(page);
+  await page.$eval('#closure-of', (e) => {
+    e.value = 'Q';
+    e.dispatchEvent(new Event('input', {bubbles: true}));
+  });
+  await varj(page, elotte);
+  egyezik('closure of an unknown name', await page.$eval(
+      '#error', (e) => e.textContent), "--closure: 'Q' does not occur in any component");
+  await page.click('#task-lossless');
+  await varj(page, elotte + 1);
+}
+
+module.exports = {analysis, closure};
