@@ -29,7 +29,8 @@ std::string Felsorol(const std::vector<T>& lista, F szoveg, const Iras& ir) {
 
 std::string Komponens_neve(size_t i, Halmaz h, const Bemenet& be,
                            const Iras& ir) {
-  return "R" + Szam(i + 1) + " = {" + Halmaz_nevei(h, be, ir) + "}";
+  return "R" + Szam(i + 1) + " = " + ir.nev("{") + Halmaz_nevei(h, be, ir) +
+         ir.nev("}");
 }
 
 std::string Sertes_mondat(const Komponens_elemzes& k, size_t i,
