@@ -142,6 +142,30 @@ def wide_fd_check(components, fds, seed=5):
             120)
 
 
+def many_keys(pairs=8, others=14, extra=24, seed=3):
+    # 30 attributes: pairs Xi, Yi that determine each other (2^pairs keys)
+    # and other attributes that single Xi determine; one component.
+    rnd = random.Random(seed)
+    xs = ["X%d" % i for i in range(pairs)]
+    ys = ["Y%d" % i for i in range(pairs)]
+    zs = ["Z%d" % i for i in range(others)]
+    deps = ["%s->%s" % (x, y) for x, y in zip(xs, ys)]
+    deps += ["%s->%s" % (y, x) for x, y in zip(xs, ys)]
+    deps += ["%s->%s" % (rnd.choice(xs), rnd.choice(zs)) for _ in range(extra)]
+    return ",".join(xs + ys + zs) + "\n\n" + "\n".join(deps) + "\n"
+
+
+def wide_component(n=16, deps=24, seed=4):
+    # One component of n attributes under random FDs, for its projection
+    # and normal form.
+    rnd = random.Random(seed)
+    names = ["A%d" % i for i in range(n)]
+    lines = [",".join(rnd.sample(names, rnd.randint(1, 3))) + "->" +
+             rnd.choice(names) for _ in range(deps)]
+    return (",".join(names) + "\n" + ",".join(names[: n // 2]) + "\n\n" +
+            "\n".join(lines) + "\n")
+
+
 def measure(build, path, runs):
     times, peaks, verdict = [], [], None
     out = path + ".out"
@@ -235,6 +259,17 @@ def main():
                                   args.runs)
         print("%-28s %9d %9d %10.4f %11.1f" % ("implies A->C, 18 MVDs", 2, 20,
                                               t, peak / 1e6))
+        # Keys and normal forms: the report of a schema with hundreds of
+        # keys, and of a component of 16 attributes.
+        for label, text, cols in [("keys: 30 attrs, 40 FDs", many_keys(), 30),
+                                  ("normal form of 16 attrs",
+                                   wide_component(), 16)]:
+            path = os.path.join(tmp, "analysis.txt")
+            with open(path, "w") as f:
+                f.write(text)
+            t, peak = measure_command(args.build, [explain, path], args.runs)
+            print("%-28s %9d %9d %10.4f %11.1f" % (label, 1, cols, t,
+                                                  peak / 1e6))
         # The explainer on the chain of 2000, against felbontas on it.
         path = os.path.join(tmp, "chain.txt")
         with open(path, "w") as f:
