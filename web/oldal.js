@@ -229,6 +229,8 @@
       return;
     }
     const doc = eredmeny.doc;
+    // The closure task has no tableau to step through.
+    $('result').classList.toggle('lezaras', Boolean(doc.closure));
     tippek(doc);
     itelet(doc);
     lepesLista(doc);
