@@ -1,6 +1,7 @@
 #include "elemzes/elemzes.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "elemzes/kulcsok.h"
 #include "tableau/kovetkeztetes.h"
@@ -108,13 +109,14 @@ void Elemez(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
   const Halmaz u = oszlopok == 64 ? ~Halmaz{0} : Bit(oszlopok) - 1;
   // With MVDs an FD may follow that no FD chain gives: the cover is that of
   // X -> X+ under the dependency basis.
-  const Kovetkeztetes kov(oszlopok, fuggesek);
+  std::unique_ptr<Kovetkeztetes> kov;
   if (e.tobbertekes) {
+    kov = std::make_unique<Kovetkeztetes>(oszlopok, fuggesek);
     Bazis b;
     Fedes(
         u,
         [&](Halmaz x) {
-          kov.Bazisa(Oszlopai(x), b);
+          kov->Bazisa(Oszlopai(x), b);
           Halmaz ki = 0;
           for (uint32_t p = 0; p < oszlopok; ++p) {
             if (b.lezart[p]) ki |= Bit(p);
@@ -142,7 +144,7 @@ void Elemez(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
     Fedes(
         r, [&](Halmaz x) { return Lezaras(x, e.fedes) & r; }, k.vetulet);
     k.kulcsok_teljes = Kulcsok(r, k.vetulet, kLegtobbKulcs, k.kulcsok);
-    Forma(k, e.fedes, e.tobbertekes ? &kov : nullptr);
+    Forma(k, e.fedes, kov.get());
     e.komponensek.push_back(std::move(k));
   }
 }
