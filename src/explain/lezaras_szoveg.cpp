@@ -47,15 +47,7 @@ void Lezaras_szovegesen(const Magyarazat& m, std::string& ki) {
   ki += Lezaras_cime(m) + "\n\n";
   Tippek_szovegesen(m, ki);
   Attributumok(be, ki);
-  ki += _("Dependencies:");
-  ki += "\n";
-  if (m.fuggesek.empty()) ki += std::string("  ") + _("none") + "\n";
-  for (size_t d = 0; d < m.fuggesek.size(); ++d) {
-    ki += "  " + Szam(d + 1) + " " + be.Szoveg(be.fugges_sorok[d]);
-    if (m.fuggesek[d].tobbertekes) ki += std::string("  ") + _("(multivalued)");
-    ki += "\n";
-  }
-  ki += "\n";
+  Fuggosegek(m, ki);
   ki += _("Closure steps:");
   ki += "\n";
   Lezaras_lepesei(m, ki);

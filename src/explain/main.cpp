@@ -52,27 +52,26 @@ int main(int argc, char** argv) {
             kHasznalat, kSugo, p, allapot)) {
     return allapot;
   }
-  const bool json = p.kapcsolok.count("--json") > 0;
-  const bool latex = p.kapcsolok.count("--latex") > 0;
-  if (json && latex) {
+  // Two options that exclude each other are a usage error.
+  auto egyutt = [&p](const char* hiba) {
     p.mit = Parancs::kHasznalat;
-    p.hiba = _("--json and --latex cannot be used together");
+    p.hiba = hiba;
     Valasz v;
     Kapcsolora_valaszol(p, "felbontas-magyaraz", kHasznalat, kSugo, v);
     Kiir(v.hibakimenet, stderr);
     return v.allapot;
+  };
+  const bool json = p.kapcsolok.count("--json") > 0;
+  const bool latex = p.kapcsolok.count("--latex") > 0;
+  if (json && latex) {
+    return egyutt(_("--json and --latex cannot be used together"));
   }
   Magyarazat m;
   std::string jelentes, hiba;
   const auto cel = p.kapcsolok.find("--implies");
   const auto lezaras = p.kapcsolok.find("--closure");
   if (cel != p.kapcsolok.end() && lezaras != p.kapcsolok.end()) {
-    p.mit = Parancs::kHasznalat;
-    p.hiba = _("--implies and --closure cannot be used together");
-    Valasz v;
-    Kapcsolora_valaszol(p, "felbontas-magyaraz", kHasznalat, kSugo, v);
-    Kiir(v.hibakimenet, stderr);
-    return v.allapot;
+    return egyutt(_("--implies and --closure cannot be used together"));
   }
   allapot = cel != p.kapcsolok.end()
                 ? Kovetkezik_e(p.fajlok[0], cel->second, m, hiba)

@@ -281,7 +281,7 @@ void Attributumok(const Bemenet& be, std::string& ki) {
   ki += "\n";
 }
 
-void Lancolas(const Magyarazat& m, std::string& ki) {
+void Fuggosegek(const Magyarazat& m, std::string& ki) {
   const Bemenet& be = m.be.bemenet;
   ki += _("Dependencies:");
   ki += "\n";
@@ -292,6 +292,11 @@ void Lancolas(const Magyarazat& m, std::string& ki) {
     ki += "\n";
   }
   ki += "\n";
+}
+
+void Lancolas(const Magyarazat& m, std::string& ki) {
+  const Bemenet& be = m.be.bemenet;
+  Fuggosegek(m, ki);
   if (m.racs) {
     ki += _("Initial tableau:");
     ki += "\n";

@@ -32,6 +32,8 @@ void Racs(const Tabla& t, const Bemenet& be, std::string& ki);
 void Tippek_szovegesen(const Magyarazat& m, std::string& ki);
 // The attributes, numbered.
 void Attributumok(const Bemenet& be, std::string& ki);
+// The dependencies, numbered, the multivalued ones marked.
+void Fuggosegek(const Magyarazat& m, std::string& ki);
 // The dependencies, the initial tableau, the steps and the final tableau.
 void Lancolas(const Magyarazat& m, std::string& ki);
 // Row `tiszta_sor` holds only a-symbols: where each came from.
