@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""The large inputs that were found slow or refused, generated as the
+benchmark generates them, with the verdict each must get from both
+programs (their time is the benchmark's business, not this test's).
+
+usage: e2e_generalt.py FELBONTAS FELBONTAS-MAGYARAZ
+"""
+import importlib.util
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+from e2e_seged import check, finish
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+spec = importlib.util.spec_from_file_location(
+    "bench_run", os.path.join(HERE, "..", "bench", "run.py"))
+bench = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(bench)
+
+FELBONTAS, MAGYARAZ = sys.argv[1], sys.argv[2]
+LOSSLESS, LOSSY = "vesztes\u00e9gmentes", "nem vesztes\u00e9gmentes"
+
+# (label, input text, verdict)
+CASES = [
+    ("two steps past ten D", bench.two_steps(10)[0], LOSSLESS),
+    ("chain of 1500 with X0->>X0", bench.chain_with_mvd(1500, "X0->>X0")[0],
+     LOSSLESS),
+    ("chain of 1500 with X0->>X2", bench.chain_with_mvd(1500, "X0->>X2")[0],
+     LOSSLESS),
+    ("MVD reverse chain of 1000", bench.mvd_chain(1000)[0], LOSSLESS),
+    ("400 components A and B,C,D", bench.narrow(400)[0], LOSSY),
+    ("87000 components, 9000 FDs", bench.wide_fd_check(87000, 9000)[0], LOSSY),
+    ("star of 8 with C", bench.star(8, lossy=True)[0], LOSSY),
+]
+
+with tempfile.TemporaryDirectory() as tmp:
+    path = os.path.join(tmp, "in.txt")
+    out = os.path.join(tmp, "out.txt")
+    for label, text, verdict in CASES:
+        with open(path, "w") as f:
+            f.write(text)
+        p = subprocess.run([FELBONTAS, path, out], capture_output=True)
+        got = None
+        if p.returncode == 0:
+            with open(out, "rb") as f:
+                got = f.read().rstrip(b"\n").rsplit(b"\n", 1)[-1].decode(
+                    "latin-1")
+        check(label + ": felbontas", (p.returncode, got), (0, verdict))
+        p = subprocess.run([MAGYARAZ, "--json", path], capture_output=True)
+        check(label + ": felbontas-magyaraz status", p.returncode, 0)
+        if p.returncode == 0:
+            doc = json.loads(p.stdout)
+            check(label + ": felbontas-magyaraz", (
+                doc["verdict"], doc["counterexample_checked"]),
+                (verdict, verdict == LOSSY))
+    # The implication whose two-row chase has 2^19 rows.
+    with open(path, "w") as f:
+        f.write("A," + ",".join("B%d" % i for i in range(18)) + ",C\n\n" +
+                "".join("A->>B%d\n" % i for i in range(18)))
+    p = subprocess.run([MAGYARAZ, "--json", "--implies", "A->C", path],
+                       capture_output=True)
+    doc = json.loads(p.stdout) if p.returncode == 0 else {}
+    check("18 MVDs: A->C does not follow, checked",
+          (p.returncode, doc.get("follows"), doc.get("counterexample_checked")),
+          (0, False, True))
+
+finish()
