@@ -171,14 +171,23 @@ bool Ellenpelda_e(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
   return Teljesulnek(tabla, fuggesek, hiba);
 }
 
-void Ket_soros(const std::vector<uint32_t>& kulonbozo, uint32_t oszlopok,
-               Tabla& tabla) {
+void Ket_sorbol(const std::vector<bool>& a1, const std::vector<bool>& a2,
+                Tabla& tabla) {
   Bovulo_tabla b;
   b.sorok = 2;
-  b.oszlopok = oszlopok;
-  b.cellak.assign(size_t{2} * oszlopok, kA);
-  for (uint32_t p : kulonbozo) b.Cella(1, p) = 2;
+  b.oszlopok = a1.size();
+  for (const std::vector<bool>* a : {&a1, &a2}) {
+    const Kod sajat = a == &a1 ? 1 : 2;
+    for (bool van : *a) b.cellak.push_back(van ? kA : sajat);
+  }
   Tablava(b, tabla);
+}
+
+void Ket_soros(const std::vector<uint32_t>& kulonbozo, uint32_t oszlopok,
+               Tabla& tabla) {
+  std::vector<bool> masik(oszlopok, true);
+  for (uint32_t p : kulonbozo) masik[p] = false;
+  Ket_sorbol(std::vector<bool>(oszlopok, true), masik, tabla);
 }
 
 bool Ket_soros_ellenpelda_e(

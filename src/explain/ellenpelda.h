@@ -15,6 +15,11 @@
 bool Ellenpelda_e(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
                   std::string& hiba);
 
+// Two rows over the columns: the a-symbol where `a1` and `a2` say, each
+// row's own b-symbol elsewhere.
+void Ket_sorbol(const std::vector<bool>& a1, const std::vector<bool>& a2,
+                Tabla& tabla);
+
 // The two-row relation of a dependency basis: row 1 all a-symbols, row 2
 // the same except its own b-symbols on `kulonbozo`.
 void Ket_soros(const std::vector<uint32_t>& kulonbozo, uint32_t oszlopok,

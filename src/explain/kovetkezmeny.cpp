@@ -13,21 +13,6 @@
 
 namespace {
 
-// Row 1 and row 2 of the test of goal X->Y or X->>Y, as codes over the
-// columns: the a-symbol where `a1` and `a2` say, each row's own b-symbol
-// elsewhere.
-void Ket_sor(const std::vector<bool>& a1, const std::vector<bool>& a2,
-             Tabla& t) {
-  Bovulo_tabla b;
-  b.sorok = 2;
-  b.oszlopok = a1.size();
-  for (const std::vector<bool>* a : {&a1, &a2}) {
-    const Kod sajat = a == &a1 ? 1 : 2;
-    for (bool van : *a) b.cellak.push_back(van ? kA : sajat);
-  }
-  Tablava(b, t);
-}
-
 void Kezdo_tabla(const Kerdes& k, uint32_t oszlopok, Tabla& t) {
   std::vector<bool> bal(oszlopok), jobb(oszlopok);
   for (uint32_t p : k.cel.bal) bal[p] = true;
@@ -40,7 +25,7 @@ void Kezdo_tabla(const Kerdes& k, uint32_t oszlopok, Tabla& t) {
       a2[p] = bal[p] || !jobb[p];
     }
   }
-  Ket_sor(a1, a2, t);
+  Ket_sorbol(a1, a2, t);
 }
 
 Kerdes::Trivialis Trivialis(const Kerdes& k, uint32_t oszlopok) {
