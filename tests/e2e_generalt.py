@@ -15,10 +15,10 @@ import tempfile
 from e2e_seged import check, finish
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location(
+leiras = importlib.util.spec_from_file_location(
     "bench_run", os.path.join(HERE, "..", "bench", "run.py"))
-bench = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(bench)
+bench = importlib.util.module_from_spec(leiras)
+leiras.loader.exec_module(bench)
 
 FELBONTAS, MAGYARAZ = sys.argv[1], sys.argv[2]
 LOSSLESS, LOSSY = "vesztes\u00e9gmentes", "nem vesztes\u00e9gmentes"

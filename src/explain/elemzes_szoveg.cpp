@@ -56,6 +56,15 @@ std::string Sertes_mondat(const Komponens_elemzes& k, size_t i,
   }
 }
 
+std::string Kulcsok_sora(const std::vector<Halmaz>& kulcsok, bool teljes,
+                         const Bemenet& be, const Iras& ir) {
+  return (teljes ? ir.minta(_("Keys: "))
+                 : Kitolt(ir.minta(_("Keys (the first {1}; there are more): ")),
+                          {Szam(kulcsok.size())})) +
+         Felsorol(
+             kulcsok, [&](Halmaz h) { return Halmaz_nevei(h, be, ir); }, ir);
+}
+
 }  // namespace
 
 void Elemzes_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir) {
@@ -75,13 +84,8 @@ void Elemzes_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir) {
     ki += "\n";
     return;
   }
-  auto nevei = [&](Halmaz h) { return Halmaz_nevei(h, be, ir); };
   auto fd = [&](const Fd& f) { return Fd_szoveg(f, be, ir); };
-  ki += (e.kulcsok_teljes
-             ? ir.minta(_("Keys: "))
-             : Kitolt(ir.minta(_("Keys (the first {1}; there are more): ")),
-                      {Szam(e.kulcsok.size())})) +
-        Felsorol(e.kulcsok, nevei, ir) + "\n";
+  ki += Kulcsok_sora(e.kulcsok, e.kulcsok_teljes, be, ir) + "\n";
   ki += ir.minta(_("Minimal cover:"));
   ki += "\n";
   if (e.fedes.empty()) ki += "  " + ir.minta(_("none")) + "\n";
@@ -122,12 +126,8 @@ void Elemzes_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir) {
     }
     ki += "  " + ir.minta(_("Projected dependencies: ")) +
           Felsorol(k.vetulet, fd, ir) + "\n";
-    ki += "  " +
-          (k.kulcsok_teljes
-               ? ir.minta(_("Keys: "))
-               : Kitolt(ir.minta(_("Keys (the first {1}; there are more): ")),
-                        {Szam(k.kulcsok.size())})) +
-          Felsorol(k.kulcsok, nevei, ir) + "\n";
+    ki += "  " + Kulcsok_sora(k.kulcsok, k.kulcsok_teljes, be, ir) + "\n";
+    ;
     ki +=
         "  " + Kitolt(ir.minta(_("Normal form: {1}")), {Forma(k.forma)}) + "\n";
     if (k.van_sertes) {

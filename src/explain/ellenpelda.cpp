@@ -192,12 +192,14 @@ void Ket_soros(const std::vector<uint32_t>& kulonbozo, uint32_t oszlopok,
 
 bool Ket_soros_ellenpelda_e(
     const Tabla& r, const std::vector<Fugges>& fuggesek,
-    const std::vector<std::vector<uint32_t>>& komponensek,
-    const std::vector<uint32_t>& elsobol, std::string& hiba) {
+    const std::vector<std::vector<uint32_t>>& komponensek, const Fugges& mvd,
+    std::string& hiba) {
   if (!Teljesulnek(r, fuggesek, hiba)) return false;
   std::vector<Kod> sor(r.oszlopok);
   for (uint32_t p = 0; p < r.oszlopok; ++p) sor[p] = r.Cella(1, p);
-  for (uint32_t p : elsobol) sor[p] = r.Cella(0, p);
+  for (const auto* oldal : {&mvd.bal, &mvd.jobb}) {
+    for (uint32_t p : *oldal) sor[p] = r.Cella(0, p);
+  }
   for (uint32_t s = 0; s < r.sorok; ++s) {
     bool ugyanaz = true;
     for (uint32_t p = 0; p < r.oszlopok; ++p) {

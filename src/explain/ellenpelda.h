@@ -27,12 +27,12 @@ void Ket_soros(const std::vector<uint32_t>& kulonbozo, uint32_t oszlopok,
 
 // Checks a two-row counterexample to a lossless join: every dependency
 // holds in r, and the join of r's projections onto the components holds
-// the row that takes `elsobol` from row 1 and the rest from row 2, which r
-// lacks.
+// the row that takes the two sides of `mvd` from row 1 and the rest from
+// row 2, which r lacks.
 bool Ket_soros_ellenpelda_e(
     const Tabla& r, const std::vector<Fugges>& fuggesek,
-    const std::vector<std::vector<uint32_t>>& komponensek,
-    const std::vector<uint32_t>& elsobol, std::string& hiba);
+    const std::vector<std::vector<uint32_t>>& komponensek, const Fugges& mvd,
+    std::string& hiba);
 
 // The self-check's failure, with the reason that a check gave.
 std::string Nem_ellenpelda(const std::string& ok);

@@ -13,15 +13,13 @@ void Kerdes_valasza(const Magyarazat& m, std::string& ki, const Iras& ir) {
     ki += ir.minta(_("Verdict: nem k\xc3\xb6vetkezik (does not follow)"));
     ki += "\n";
     if (m.elmeletbol) {
-      const std::string bal = k.cel.bal.empty()
-                                  ? ir.nev("\u2205")
-                                  : Nevek_roviden(k.cel.bal, be, ir);
       ki += Kitolt(
           ir.minta(_("Counterexample: let r be the relation of two rows "
                      "that differ exactly on {1}, a block of the dependency "
                      "basis of {2}: r satisfies every dependency, yet not "
                      "{3} (both checked).")),
-          {Nevek_roviden(m.kulonbozo, be, ir), bal, cel});
+          {Nevek_roviden(m.kulonbozo, be, ir), Bal_oldal(k.cel.bal, be, ir),
+           cel});
       ki += "\n";
       return;
     }
@@ -56,8 +54,7 @@ void Kerdes_valasza(const Magyarazat& m, std::string& ki, const Iras& ir) {
   } else if (m.elmeletbol) {
     ki += Kitolt(ir.minta(_("The dependency basis of {1} shows that it "
                             "follows.")),
-                 {k.cel.bal.empty() ? ir.nev("\u2205")
-                                    : Nevek_roviden(k.cel.bal, be, ir)});
+                 {Bal_oldal(k.cel.bal, be, ir)});
     ki += "\n";
   } else if (!m.racs) {
     ki += ir.minta(_("The chase reached the goal."));

@@ -78,13 +78,10 @@ int Lezar(Magyarazat& m, std::string& hiba) {
   } else {
     // Row 1 all a-symbols, row 2 a-symbols on X, chased to the fixpoint
     // (or until the rows agree everywhere) while it fits a grid.
-    std::vector<uint32_t> kivul, minden;
-    for (uint32_t p = 0; p < C; ++p) {
-      minden.push_back(p);
-      if (!benne[p]) kivul.push_back(p);
-    }
+    std::vector<uint32_t> minden(C);
+    for (uint32_t p = 0; p < C; ++p) minden[p] = p;
     Tabla ket;
-    Ket_soros(kivul, C, ket);
+    Ket_sorbol(std::vector<bool>(C, true), benne, ket);
     Bovulo_tabla t = Bovulova(ket);
     std::vector<Kod> sor(t.cellak.begin() + C, t.cellak.end());
     Lezaras_figyelo figyelo(sor, l);

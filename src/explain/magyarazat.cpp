@@ -63,14 +63,10 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
   Racs_marad_e(m);
   if (m.elmeletbol) {
     if (!m.vesztesegmentes) {
-      // Rows 1 and 2 join into the row that is row 1 on the MVD's sides.
-      const Fugges& f = m.elmelet.cafolt;
-      std::vector<uint32_t> elsobol = f.bal;
-      elsobol.insert(elsobol.end(), f.jobb.begin(), f.jobb.end());
       m.kulonbozo = m.elmelet.kulonbozo;
       Ket_soros(m.kulonbozo, attr.size(), m.ket_sor);
-      if (!Ket_soros_ellenpelda_e(m.ket_sor, m.fuggesek, komponensek, elsobol,
-                                  hiba)) {
+      if (!Ket_soros_ellenpelda_e(m.ket_sor, m.fuggesek, komponensek,
+                                  m.elmelet.cafolt, hiba)) {
         hiba = Nem_ellenpelda(hiba);
         return 3;
       }

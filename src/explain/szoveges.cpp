@@ -80,13 +80,17 @@ std::string Nevek_roviden(const std::vector<uint32_t>& oszlopok,
                 {Nevek(eleje, be, ir), Szam(oszlopok.size())});
 }
 
+std::string Bal_oldal(const std::vector<uint32_t>& oszlopok, const Bemenet& be,
+                      const Iras& ir) {
+  return oszlopok.empty() ? ir.nev("\u2205") : Nevek_roviden(oszlopok, be, ir);
+}
+
 std::string Mvd_szoveg(const Fugges& f, const Bemenet& be, const Iras& ir) {
   std::vector<uint32_t> jobb = f.jobb;
   std::sort(jobb.begin(), jobb.end());
   std::vector<uint32_t> bal = f.bal;
   std::sort(bal.begin(), bal.end());
-  return (bal.empty() ? ir.nev("\u2205") : Nevek_roviden(bal, be, ir)) +
-         ir.nev("->>") + Nevek_roviden(jobb, be, ir);
+  return Bal_oldal(bal, be, ir) + ir.nev("->>") + Nevek_roviden(jobb, be, ir);
 }
 
 std::string Ket_oldal(const Fugges& f, const Bemenet& be, const Iras& ir) {

@@ -48,6 +48,10 @@ void Megorzes_szovegesen(const Magyarazat& m, std::string& ki,
 // As Nevek, the first kLegtobbOszlop of them and the count of the rest.
 std::string Nevek_roviden(const std::vector<uint32_t>& oszlopok,
                           const Bemenet& be, const Iras& ir = kSzovegesIras);
+// A left side as Nevek_roviden writes it; an empty one as the empty-set
+// sign.
+std::string Bal_oldal(const std::vector<uint32_t>& oszlopok, const Bemenet& be,
+                      const Iras& ir = kSzovegesIras);
 // X->>Y with its sides in column order; an empty X as the empty-set sign.
 std::string Mvd_szoveg(const Fugges& f, const Bemenet& be,
                        const Iras& ir = kSzovegesIras);

@@ -217,10 +217,8 @@ TEST(Elmeletbol_dont, AgreesWithTheNaiveChase) {
     if (vm) continue;
     Tabla r;
     Ket_soros(d.kulonbozo, n, r);
-    std::vector<uint32_t> elsobol = d.cafolt.bal;
-    elsobol.insert(elsobol.end(), d.cafolt.jobb.begin(), d.cafolt.jobb.end());
     std::string hiba;
-    EXPECT_TRUE(Ket_soros_ellenpelda_e(r, f, komponensek, elsobol, hiba))
+    EXPECT_TRUE(Ket_soros_ellenpelda_e(r, f, komponensek, d.cafolt, hiba))
         << szoveg << hiba;
   }
   // A cyclic decomposition is only ever refuted: its losslessness is left
