@@ -1,7 +1,15 @@
 // The worker: runs the WebAssembly library on the bytes it is sent and posts
 // back the results as bytes: first what the page shows, then the downloads,
 // one by one.
-const modulKesz = FelbontasModul();
+
+// A run that cannot get the memory it needs aborts the module; the page
+// hears it as a result with status -1 and the memory reached, before the
+// worker's error.
+const modulKesz = FelbontasModul({
+  onAbort: () => postMessage({tipus: 'eredmeny', allapot: -1,
+                              memoria: modul ? modul.HEAPU8.length : 0}),
+});
+let modul = null;
 
 // A failure of the run, which is async, reaches the page as the worker's
 // error event, as a synchronous one would.
@@ -14,17 +22,19 @@ onunhandledrejection = (e) => {
 // null), whether it is the closure task, and whether the reports are
 // wanted in Hungarian.
 onmessage = async (e) => {
-  const m = await modulKesz;
+  const m = modul = await modulKesz;
   const {bajtok, cel, lezaras, magyar} = e.data;
-  const p = m._fb_bemenet(bajtok.length);
+  // Addresses come back from the module as signed 32-bit numbers: past 2 GB
+  // of memory they read negative unless made unsigned.
+  const p = m._fb_bemenet(bajtok.length) >>> 0;
   m.HEAPU8.set(bajtok, p);  // after the call: it may grow the memory
-  const c = m._malloc((cel ? cel.length : 0) + 1);
+  const c = m._malloc((cel ? cel.length : 0) + 1) >>> 0;
   if (cel) m.HEAPU8.set(cel, c);
   const allapot = m._fb_futtat(c, cel ? cel.length : -1, lezaras ? 1 : 0);
   m._free(c);
   const darab = (i) => {
-    const eleje = m._fb_eredmeny(i);
-    return m.HEAPU8.slice(eleje, eleje + m._fb_hossz(i));
+    const eleje = m._fb_eredmeny(i) >>> 0;
+    return m.HEAPU8.slice(eleje, eleje + (m._fb_hossz(i) >>> 0));
   };
   const kuld = (valasz) => postMessage(
       valasz, Object.values(valasz).filter((v) => v.buffer).map((v) => v.buffer));

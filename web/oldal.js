@@ -59,6 +59,11 @@
       }
       if (v.tipus === 'letoltes') {
         letoltes(v);
+      } else if (v.allapot === -1 && eredmeny && eredmeny.doc) {
+        // The result is shown; a download ran out of memory.
+        $('share-status').textContent =
+            t('The browser could not make every download of this input.');
+        $('result').dataset.downloads = String(futasok);
       } else {
         megkapta(v);
       }
@@ -126,8 +131,15 @@
 
   function megkapta(v) {
     ++futasok;
-    if (v.allapot === 0) {
-      const doc = JSON.parse(new TextDecoder().decode(v.oldal));
+    const doc = v.allapot === 0 ? olvasott(v.oldal) : null;
+    if (v.allapot === -1) {
+      eredmeny = {hiba: kitolt(
+          t('The browser could not give this check the memory it needs ' +
+            '({1} MB were in use). felbontas-magyaraz checks it on the ' +
+            'command line.'), Math.round(v.memoria / (1 << 20)))};
+    } else if (v.allapot === 0 && !doc) {
+      eredmeny = {hiba: t('The check gave a result that the page cannot read.')};
+    } else if (doc) {
       eredmeny = {doc};
       const n = doc.steps ? doc.steps.length : 0;
       lepes = visszaLepes !== null ? Math.min(visszaLepes, n)
@@ -140,6 +152,16 @@
     mutat();
     if (eredmeny.doc) Megosztas.cimbe(feladvany());
     kesz();
+  }
+
+  // The worker's JSON document, or null where it does not parse: the page
+  // shows an error rather than waiting for good.
+  function olvasott(bajtok) {
+    try {
+      return JSON.parse(new TextDecoder().decode(bajtok));
+    } catch (e) {
+      return null;
+    }
   }
 
   function kesz() {

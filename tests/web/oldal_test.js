@@ -18,6 +18,7 @@ const {hibak, egyezik, szovegge, futas, varj, fajlt_valaszt, letoltes,
        begepel, nyelvre, letoltesekre} = require('./seged');
 const Tanterem = require('./tanterem');
 const Elemzes = require('./elemzes');
+const Hatarok = require('./hatarok');
 const {lanc} = require('../../bench/bemenetek');
 // The grid of a report section ("Final tableau:"), as rows of symbols.
 function jelentes_racs(jelentes, cim) {
@@ -323,6 +324,7 @@ async function language(page) {
     await Tanterem.scrolling(page);
     await Tanterem.busy(page);
     await Tanterem.workerError(browser, OLDAL);
+    await Hatarok.memory(browser, OLDAL);
     await Tanterem.encoding(page);
     await Tanterem.keys(page);
     await Tanterem.hungarian(page);
