@@ -150,7 +150,7 @@
     }
     visszaLepes = null;
     mutat();
-    if (eredmeny.doc) Megosztas.cimbe(feladvany());
+    Megosztas.cimbe(feladvany());  // the address follows what is shown
     kesz();
   }
 
@@ -173,7 +173,7 @@
   // ---- Sharing -----------------------------------------------------------
 
   function feladvany() {
-    return {bajtok, feladat,
+    return {bajtok, feladat, gyakorlas: $('practice').checked,
             cel: feladat === 'closure' ? $('closure-of').value : $('goal').value};
   }
 
@@ -472,6 +472,7 @@
     $('peldak').setAttribute('aria-label', t('Examples'));
     $('warnings').setAttribute('aria-label', t('Hints'));
     nagyFajlMegjegyzes();
+    linkMegjegyzes();
     if (indulaskor) return;
     // The reports come in the new language from a new run; the step stays.
     if (eredmeny && eredmeny.doc) {
@@ -511,6 +512,7 @@
   function betolt(uj) {
     bajtok = uj;
     szerkesztett = false;
+    linkMegjegyzes(null);
     $('encoding-note').hidden = true;
     ellenoriz();
     const input = $('input');
@@ -559,6 +561,27 @@
     });
   }
 
+  // What the page says of the link it was opened with, until the input
+  // changes.
+  let linkJel = null;
+  function linkMegjegyzes(link) {
+    if (link !== undefined) {
+      linkJel = !link ? null : link.serult ? 'serult'
+                : link.ellenorzott ? null : 'regi';
+    }
+    const hely = $('link-note');
+    hely.hidden = linkJel === null;
+    hely.textContent = linkJel === 'serult'
+        ? t('This link is damaged or was cut short, so nothing of it is ' +
+            'restored: the worked example is shown instead. Ask for the ' +
+            'whole link.')
+        : linkJel === 'regi'
+        ? t('This link comes from an older version of the page and carries ' +
+            'no check, so it may have been cut short: compare the input ' +
+            'with the one you were sent.')
+        : '';
+  }
+
   function indul() {
     for (const nev of Object.keys(ADATOK.peldak)) {
       const cim = PELDAK[nev] || nev.replace(/\.txt$/, '');
@@ -573,6 +596,7 @@
     const input = $('input');
     input.addEventListener('input', () => {
       szerkesztett = true;
+      linkMegjegyzes(null);
       Sorszamok.allit(Sorszamok.szamol(input.value));
       sorszamok();
       kesobb();
@@ -613,6 +637,7 @@
     });
     $('practice').addEventListener('change', () => {
       felfedve = false;
+      if (eredmeny) Megosztas.cimbe(feladvany());
       if (eredmeny && eredmeny.doc) lep(lepes);
     });
     $('show-answer').addEventListener('click', () => {
@@ -634,15 +659,18 @@
     $('lang-en').addEventListener('click', () => nyelvre('en'));
     nyelvre(kezdoNyelv(), true);
     const link = Megosztas.olvas(location.hash);
-    if (link) {
-      feladatotAllit(link.feladat);
-      if (link.cel !== null) {
-        $(link.feladat === 'closure' ? 'closure-of' : 'goal').value = link.cel;
+    if (link && link.feladvany) {
+      const f = link.feladvany;
+      feladatotAllit(f.feladat);
+      if (f.cel !== null) {
+        $(f.feladat === 'closure' ? 'closure-of' : 'goal').value = f.cel;
       }
-      betolt(link.bajtok);
+      $('practice').checked = f.gyakorlas;
+      betolt(f.bajtok);
     } else {
       betolt(Kodolo.base64Bajtok(ADATOK.peldak['worked.txt']));
     }
+    linkMegjegyzes(link);
   }
 
   indul();

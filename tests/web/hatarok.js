@@ -2,7 +2,12 @@
 // The page at its limits: a worker whose memory has passed 2 GB, where the
 // module's addresses read negative as signed numbers, and one that runs
 // out of memory altogether.
-const {hibak, egyezik, letoltes} = require('./seged');
+const fs = require('fs');
+const path = require('path');
+const {hibak, egyezik, letoltes, futas, varj, begepel} = require('./seged');
+const {sokSor} = require('../../bench/bemenetek');
+
+const PELDAK = path.join(__dirname, '..', '..', 'examples');
 
 // Opens the page with its worker wrapped: before each run, the wrapper
 // takes `ballaszt` from the module's memory (`magas`: 2 GB and every free
@@ -64,4 +69,96 @@ async function memory(browser, oldal) {
   await page.close();
 }
 
-module.exports = {memory};
+async function megnyit(browser, cim) {
+  const page = await browser.newPage();
+  await page.goto(cim);
+  await page.waitForFunction(
+      () => document.getElementById('result').dataset.state !== 'busy',
+      {timeout: 30000});
+  return page;
+}
+
+// What a link restored: the input, the task, practice, and the note.
+async function visszaallitott(page) {
+  return page.evaluate(() => {
+    const $ = (id) => document.getElementById(id);
+    return {input: $('input').value,
+            task: $('task-implies').getAttribute('aria-pressed') === 'true'
+                ? 'implies' : 'lossless',
+            practice: $('practice').checked,
+            note: $('link-note').hidden ? '' : $('link-note').textContent};
+  });
+}
+
+// A link restores its exercise whole or not at all, and says which; the
+// address follows what is on screen.
+async function links(browser, oldal) {
+  const alap = 'file://' + oldal;
+  let page = await megnyit(browser, alap);
+  let elotte = await futas(page);
+  await page.click('[data-pelda="library.txt"]');
+  await varj(page, elotte);
+  const hash = await page.evaluate(() => location.hash);
+  const konyvtar = fs.readFileSync(path.join(PELDAK, 'library.txt'), 'latin1');
+  const mintapelda = fs.readFileSync(path.join(PELDAK, 'worked.txt'), 'latin1');
+  const torzs = hash.replace(/^#k=[^&]*&/, '');
+  const serult = /damaged or was cut short/;
+  const regi = /older version of the page/;
+  const esetek = [
+    ['whole', hash, konyvtar, null],
+    ['cut to 156', hash.slice(0, 156), mintapelda, serult],
+    ['cut in the middle', hash.slice(0, hash.length >> 1), mintapelda, serult],
+    ['one character short', hash.slice(0, -1), mintapelda, serult],
+    ['cut inside the mark', hash.slice(0, 6), mintapelda, serult],
+    ['one character changed', hash.slice(0, -3) +
+        (hash.at(-3) === 'A' ? 'B' : 'A') + hash.slice(-2), mintapelda, serult],
+    ['old link without the mark', '#' + torzs, konyvtar, regi],
+  ];
+  for (const [nev, f, input, note] of esetek) {
+    const p = await megnyit(browser, alap + f);
+    const v = await visszaallitott(p);
+    egyezik('link ' + nev + ': input', v.input, input);
+    egyezik('link ' + nev + ': note', note ? note.test(v.note) : v.note, note ? true : '');
+    await p.close();
+  }
+
+  // Practice, the task and the goal travel in the link.
+  await page.click('#practice');
+  elotte = await futas(page);
+  await page.click('#task-implies');
+  await page.$eval('#goal', (e) => {
+    e.value = 'Isbn->Title';
+    e.dispatchEvent(new Event('input', {bubbles: true}));
+  });
+  await page.waitForFunction((n) => Number(document.getElementById('result').dataset.run) > n + 1 &&
+      document.getElementById('result').dataset.state !== 'busy', {timeout: 30000}, elotte);
+  let p = await megnyit(browser, await page.evaluate(() => location.href));
+  egyezik('practice link restores', [await visszaallitott(p),
+    await p.$eval('#goal', (e) => e.value),
+    await p.$eval('#answer', (e) => e.classList.contains('elrejtve'))],
+  [{input: konyvtar, task: 'implies', practice: true, note: ''}, 'Isbn->Title', true]);
+  await p.close();
+  await page.click('#practice');
+  elotte = await futas(page);
+  await page.click('#task-lossless');
+  await varj(page, elotte);
+
+  // An edit with an error, then a file too large for a link.
+  elotte = await futas(page);
+  await begepel(page, 'A,B\n\nA->Q\n');
+  await varj(page, elotte);
+  p = await megnyit(browser, await page.evaluate(() => location.href));
+  egyezik('link after an error holds the edit', (await visszaallitott(p)).input,
+          'A,B\n\nA->Q\n');
+  await p.close();
+  elotte = await futas(page);
+  await page.$eval('#input', (e, s) => {
+    e.value = s;
+    e.dispatchEvent(new Event('input', {bubbles: true}));
+  }, sokSor(300 << 10));
+  await varj(page, elotte);
+  egyezik('no link for a large input', await page.evaluate(() => location.hash), '');
+  await page.close();
+}
+
+module.exports = {memory, links};

@@ -325,6 +325,7 @@ async function language(page) {
     await Tanterem.busy(page);
     await Tanterem.workerError(browser, OLDAL);
     await Hatarok.memory(browser, OLDAL);
+    await Hatarok.links(browser, OLDAL);
     await Tanterem.encoding(page);
     await Tanterem.keys(page);
     await Tanterem.hungarian(page);

@@ -380,7 +380,8 @@ async function share(browser, page, oldal) {
     }
     await fajlt_valaszt(page, fajl);
     const cim = await page.evaluate(() => location.href);
-    egyezik('address carries ' + path.basename(fajl), /#in=/.test(cim), true);
+    egyezik('address carries ' + path.basename(fajl),
+            /#k=\d+\.[0-9a-f]{8}&in=/.test(cim), true);
     const masik = await browser.newPage();
     await masik.goto(cim);
     await masik.waitForFunction(
