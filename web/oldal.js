@@ -105,6 +105,16 @@
     $('status').hidden = false;
     $('result').dataset.state = 'busy';
     const mezo = {implies: 'goal', closure: 'closure-of'}[feladat];
+    if (mezo && !$(mezo).value.trim()) {
+      fut = false;
+      ++futasok;
+      eredmeny = {hiba: feladat === 'closure'
+          ? '--closure: ' + t('write the attributes, as A,B.')
+          : '--implies: ' + t('write the dependency, as A->C or A->>C.')};
+      mutat();
+      kesz();
+      return;
+    }
     const cel = mezo ? Kodolo.mintaSzerint($(mezo).value, bajtok) : null;
     dolgozo.postMessage({bajtok, cel, lezaras: feladat === 'closure',
                          magyar: Szoveg.nyelv() === 'hu'});
@@ -121,7 +131,28 @@
 
   function feladatra(uj) {
     feladatotAllit(uj);
+    celtJavasol();
     ellenoriz();
+  }
+
+  // A new task or exercise starts from a goal that its input can answer:
+  // the names of its first line (the first to the last one's dependency,
+  // the first one's closure).
+  // A goal typed by hand stays for a file opened after it.
+  let celKezzel = false;
+  function celtJavasol(szoveg = $('input').value) {
+    celKezzel = false;
+    const elso = szoveg.split(/\r?\n/)[0].replace(/^\ufeff/, '');
+    const n = elso.split(',').map((x) => x.trim()).filter(Boolean);
+    $('goal').value = n.length > 1 ? n[0] + '->' + n[n.length - 1] : '';
+    $('closure-of').value = n.length ? n[0] : '';
+  }
+
+  // An edit makes the result shown stale until its own comes.
+  function elavult() {
+    const r = $('result');
+    if (r.dataset.state !== 'busy') r.dataset.state = 'stale';
+    $('announce').textContent = '';
   }
 
   function kesobb() {
@@ -214,8 +245,10 @@
     $('answer-hidden').hidden = true;
     $('show-answer').hidden = true;
     $('answer').classList.remove('elrejtve');
-    $('counterexample').classList.remove('elrejtve');
-    $('analysis').classList.remove('elrejtve');
+    for (const id of ['counterexample', 'analysis', 'preservation']) {
+      $(id).classList.remove('elrejtve');
+    }
+    $('result').classList.remove('titkos');
     for (const id of ['download-output', 'download-report', 'download-json',
                       'download-latex']) {
       $(id).removeAttribute('href');
@@ -229,7 +262,9 @@
     }
     $('error').hidden = true;
     $('error').textContent = '';
-    $('input').removeAttribute('aria-invalid');
+    for (const id of ['input', 'goal', 'closure-of']) {
+      $(id).removeAttribute('aria-invalid');
+    }
     Sorszamok.jelolt.lepes = 0;
     Sorszamok.jelolt.hibas = 0;
     sorszamok();
@@ -240,10 +275,23 @@
     const hiba = $('error');
     if (!eredmeny) return;
     if (eredmeny.hiba !== undefined) {
-      hiba.textContent = forditott(eredmeny.hiba);
+      // The goal's own message has the option's name in front: the page
+      // names the field instead, and marks it rather than the input.
+      const szoveg = forditott(eredmeny.hiba);
+      const celhiba = /^--(implies|closure): ([\s\S]*)$/.exec(szoveg);
+      const m = /^(\d+): ([\s\S]*)$/.exec(szoveg);
+      hiba.textContent =
+          celhiba ? kitolt(celhiba[1] === 'closure'
+                               ? t('The attributes whose closure to find: {1}')
+                               : t('The dependency to test: {1}'), celhiba[2])
+          : m ? kitolt(t('line {1}: {2}'), m[1], m[2]) : szoveg;
       tippek(null);
       hiba.hidden = false;
-      const m = /^(\d+):/.exec(eredmeny.hiba);
+      if (celhiba) {
+        $(celhiba[1] === 'closure' ? 'closure-of' : 'goal')
+            .setAttribute('aria-invalid', 'true');
+        return;
+      }
       $('input').setAttribute('aria-invalid', 'true');
       Sorszamok.jelolt.hibas = m ? Number(m[1]) : 0;
       if (m) Sorszamok.mutasd($('input'), Number(m[1]));
@@ -294,11 +342,20 @@
            lepes === doc.steps.length;
   }
 
+  // While it is hidden, nothing that tells the verdict is shown or
+  // printed: the step list holds the steps shown so far, the final tableau
+  // and the downloads wait.
   function gyakorlas(doc) {
     const lathato = valaszLathato(doc);
-    $('answer').classList.toggle('elrejtve', !lathato);
-    $('counterexample').classList.toggle('elrejtve', !lathato);
-    $('analysis').classList.toggle('elrejtve', !lathato);
+    for (const id of ['answer', 'counterexample', 'analysis', 'preservation']) {
+      $(id).classList.toggle('elrejtve', !lathato);
+    }
+    $('result').classList.toggle('titkos', !lathato);
+    $('steps').querySelectorAll('li').forEach((li, i) => {
+      li.hidden = !lathato && i >= lepes;
+    });
+    $('steps-title').hidden = !doc.steps || !doc.steps.length ||
+                              (!lathato && lepes === 0);
     $('answer-hidden').hidden = lathato;
     $('show-answer').hidden = lathato;
     return lathato;
@@ -421,10 +478,10 @@
     const hely = $('print-tables');
     if (!doc.initial) return;
     hely.style.setProperty('--oszlopok', String(doc.columns + 1));
-    for (const [cim, racs] of [[t('Initial tableau:'), doc.initial],
-                               [t('Final tableau:'), doc.final]]) {
-      hely.appendChild(elem('h3', '', cim));
-      const tab = elem('table');
+    for (const [cim, racs, osztaly] of [[t('Initial tableau:'), doc.initial, ''],
+                                        [t('Final tableau:'), doc.final, 'vegso']]) {
+      hely.appendChild(elem('h3', osztaly, cim));
+      const tab = elem('table', osztaly);
       tab.appendChild(racsTabla(doc, racs, new Set(), [], null, 0));
       hely.appendChild(tab);
     }
@@ -508,12 +565,14 @@
     }
   }
 
-  // The run starts first: the text box fills while the worker chases.
-  function betolt(uj) {
+  // The run starts first: the text box fills while the worker chases. A
+  // new exercise (not a link's) gets a goal that it can answer.
+  function betolt(uj, ujCel = true) {
     bajtok = uj;
     szerkesztett = false;
     linkMegjegyzes(null);
     $('encoding-note').hidden = true;
+    if (ujCel && !celKezzel) celtJavasol(Kodolo.szovegge(uj.subarray(0, 4096)));
     ellenoriz();
     const input = $('input');
     if (uj.length > SZERKESZTHETO) {
@@ -589,14 +648,17 @@
       b.type = 'button';
       b.dataset.i18n = cim;
       b.dataset.pelda = nev;
-      b.addEventListener('click',
-                         () => betolt(Kodolo.base64Bajtok(ADATOK.peldak[nev])));
+      b.addEventListener('click', () => {
+        celKezzel = false;
+        betolt(Kodolo.base64Bajtok(ADATOK.peldak[nev]));
+      });
       $('peldak').appendChild(b);
     }
     const input = $('input');
     input.addEventListener('input', () => {
       szerkesztett = true;
       linkMegjegyzes(null);
+      elavult();
       Sorszamok.allit(Sorszamok.szamol(input.value));
       sorszamok();
       kesobb();
@@ -653,8 +715,13 @@
     $('task-lossless').addEventListener('click', () => feladatra('lossless'));
     $('task-implies').addEventListener('click', () => feladatra('implies'));
     $('task-closure').addEventListener('click', () => feladatra('closure'));
-    $('goal').addEventListener('input', kesobb);
-    $('closure-of').addEventListener('input', kesobb);
+    for (const id of ['goal', 'closure-of']) {
+      $(id).addEventListener('input', () => {
+        celKezzel = true;
+        elavult();
+        kesobb();
+      });
+    }
     $('lang-hu').addEventListener('click', () => nyelvre('hu'));
     $('lang-en').addEventListener('click', () => nyelvre('en'));
     nyelvre(kezdoNyelv(), true);
@@ -666,7 +733,7 @@
         $(f.feladat === 'closure' ? 'closure-of' : 'goal').value = f.cel;
       }
       $('practice').checked = f.gyakorlas;
-      betolt(f.bajtok);
+      betolt(f.bajtok, false);
     } else {
       betolt(Kodolo.base64Bajtok(ADATOK.peldak['worked.txt']));
     }

@@ -42,7 +42,10 @@ async function closure(page, esetek) {
     const alap = path.join(mappa, nev.slice(0, -3));
     const x = fs.readFileSync(alap + '.of', 'utf8').trim();
     const sorok = fs.readFileSync(alap + '.report', 'utf8').trimEnd().split('\n');
-    await page.$eval('#closure-of', (e, s) => { e.value = s; }, x);
+    await page.$eval('#closure-of', (e, s) => {
+      e.value = s;
+      e.dispatchEvent(new Event('input', {bubbles: true}));
+    }, x);
     await fajlt_valaszt(page, alap + '.in');
     egyezik(nev + ' closure', await page.$eval('#verdict span', (e) => e.textContent),
             sorok[sorok.length - 1]);
@@ -66,7 +69,7 @@ async function closure(page, esetek) {
   });
   await varj(page, elotte);
   egyezik('closure of an unknown name', await page.$eval(
-      '#error', (e) => e.textContent), "--closure: 'Q' does not occur in any component");
+      '#error', (e) => e.textContent), "The attributes whose closure to find: 'Q' does not occur in any component");
   await page.click('#task-lossless');
   await varj(page, elotte + 1);
 }

@@ -57,11 +57,12 @@ async function fixtures(page) {
     } else {
       // The command line's message, without its program and file names.
       const vart = szovegge(fs.readFileSync(path.join(ESETEK, alap + '.err')))
-                       .trimEnd().replace(/^felbontas: \{in\}:\s*/, '');
+                       .trimEnd().replace(/^felbontas: \{in\}:\s*/, '')
+                       .replace(/^(\d+): /, 'line $1: ');
       egyezik(alap + ' state', await page.$eval('#result', (e) => e.dataset.state), 'error');
       egyezik(alap + ' error', await page.$eval('#error', (e) => e.textContent), vart);
       egyezik(alap + ' cleared', await page.$eval('#verdict', (e) => e.textContent), '');
-      const m = /^(\d+):/.exec(vart);
+      const m = /^line (\d+):/.exec(vart);
       if (m) {
         egyezik(alap + ' marked line', await page.$eval(
             '#input-lines .hibas-sor', (e) => e.textContent), m[1]);
@@ -143,7 +144,10 @@ async function implication(page) {
     const cel = fs.readFileSync(alap + '.goal', 'utf8').trim();
     const jelentes = fs.readFileSync(alap + '.report', 'utf8');
     const sorok = jelentes.split('\n');
-    await page.$eval('#goal', (e, s) => { e.value = s; }, cel);
+    await page.$eval('#goal', (e, s) => {
+      e.value = s;
+      e.dispatchEvent(new Event('input', {bubbles: true}));
+    }, cel);
     await fajlt_valaszt(page, alap + '.in');
     const cimke = 'implies ' + nev;
     const itelet = sorok.find((s) => s.startsWith('Verdict:'));
@@ -180,7 +184,7 @@ async function implication(page) {
   });
   await varj(page, elotte);
   egyezik('unknown goal name', await page.$eval('#error', (e) => e.textContent),
-          "--implies: 'Q' does not occur in any component");
+          "The dependency to test: 'Q' does not occur in any component");
   await page.click('#task-lossless');
   await varj(page, elotte + 1);
   egyezik('back to the lossless task', await page.$eval(
@@ -201,12 +205,12 @@ async function hints(page) {
   await begepel(page, 'A,B\nC\n\nAB->C\n');
   await varj(page, elotte);
   egyezik('hint of a refusal', await page.$eval('#error', (e) => e.textContent),
-          "4: 'AB' does not occur in any component\n" +
+          "line 4: 'AB' does not occur in any component\n" +
           "  hint: 'AB' runs attribute names together: write A,B");
   await page.click('#lang-hu');
   egyezik('hint of a refusal in Hungarian', await page.$eval(
       '#error', (e) => e.textContent),
-      "4: 'AB' egyik komponensben sem szerepel\n" +
+      "4. sor: 'AB' egyik komponensben sem szerepel\n" +
       "  tipp: 'AB' egybeírt attribútumnevek: írja így: A,B");
   await page.click('#lang-en');
 }
@@ -265,10 +269,10 @@ async function language(page) {
   await begepel(page, 'A,B\nB,C\n\nB->D\n');
   await varj(page, elotte);
   egyezik('message in Hungarian', await page.$eval('#error', (e) => e.textContent),
-          "4: 'D' egyik komponensben sem szerepel");
+          "4. sor: 'D' egyik komponensben sem szerepel");
   await page.click('#lang-en');
   egyezik('message in English', await page.$eval('#error', (e) => e.textContent),
-          "4: 'D' does not occur in any component");
+          "line 4: 'D' does not occur in any component");
   egyezik('check button in English',
           await page.$eval('#check', (e) => e.textContent), 'Check');
 }

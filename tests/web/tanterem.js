@@ -376,7 +376,10 @@ async function share(browser, page, oldal) {
   for (const [fajl, cel] of esetek) {
     if (cel !== null) {
       await page.click('#task-implies');
-      await page.$eval('#goal', (e, s) => { e.value = s; }, cel);
+      await page.$eval('#goal', (e, s) => {
+        e.value = s;
+        e.dispatchEvent(new Event('input', {bubbles: true}));
+      }, cel);
     }
     await fajlt_valaszt(page, fajl);
     const cim = await page.evaluate(() => location.href);
@@ -453,21 +456,24 @@ async function nyomtatasra(page, be, cdp) {
   }, be);
 }
 
-// Print: a handout without controls, nothing clipped; in Chromium also a
-// PDF to look at.
+// Print: a handout without controls, nothing clipped; in practice, with
+// the answer hidden, nothing that tells it; in Chromium also a PDF to look
+// at.
 async function print(page, kepek, cdp) {
   await fajlt_valaszt(page, path.join(ESETEK, 'magyaraz', 'mvd_lossy.in'));
-  await page.click('#practice');
   await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
   await nyomtatasra(page, true, cdp);
   await page.setViewport({width: 700, height: 1000});
-  const lap = await page.evaluate(() => {
+  const lap = () => page.evaluate(() => {
     const lathato = (e) => e && e.getClientRects().length > 0 &&
                            getComputedStyle(e).display !== 'none';
     const $ = (s) => document.querySelector(s);
     return {
       controls: ['#check', '#file', '.lepteto', '#share', '#download-latex',
                  '#practice', '#tableau-box', '.peldak', '#input']
+          .filter((s) => lathato($(s))),
+      secret: ['#verdict', '#reason', '#counterexample', '#preservation',
+               '#print-tables table.vegso', '#steps li']
           .filter((s) => lathato($(s))),
       shown: ['#print-input', '#verdict', '#reason', '#print-tables', '#steps',
               '#counterexample', '#preservation'].filter((s) => !lathato($(s))),
@@ -479,9 +485,15 @@ async function print(page, kepek, cdp) {
                          e.scrollHeight > e.clientHeight + 1).length,
     };
   });
-  egyezik('print handout', lap, {controls: [], shown: [], tables: 2, input: true,
-                                 wide: true, clipped: 0});
+  const {secret, ...egesz} = await lap();
+  egyezik('print handout', egesz, {controls: [], shown: [], tables: 2, input: true,
+                                   wide: true, clipped: 0});
   if (kepek) await page.pdf({path: path.join(kepek, 'nyomtatas.pdf'), format: 'A4'});
+  await nyomtatasra(page, false, cdp);
+  await page.click('#practice');
+  await page.click('#step-first');
+  await nyomtatasra(page, true, cdp);
+  egyezik('practice prints no answer', (await lap()).secret, []);
   await nyomtatasra(page, false, cdp);
   await page.setViewport({width: 1280, height: 800});
   await page.click('#practice');
@@ -514,8 +526,15 @@ async function practice(page) {
   egyezik('practice hides the answer', await latszik(), [false, false, false, true]);
   egyezik('the live region keeps it', await page.$eval(
       '#announce', (e) => e.textContent.includes('veszteségmentes')), false);
+  const titok = () => page.evaluate(() => [
+    document.querySelectorAll('#steps li:not([hidden])').length,
+    document.getElementById('preservation').offsetParent !== null,
+    document.querySelector('.letoltesek a').offsetParent !== null]);
+  egyezik('practice lists no step and hides the rest', await titok(),
+          [0, false, false]);
   await page.click('#step-next');
   egyezik('still hidden mid-way', await latszik(), [false, false, false, true]);
+  egyezik('the list grows with the steps shown', (await titok())[0], 1);
   await page.click('#step-last');
   egyezik('shown at the last step', await latszik(), [true, true, true, false]);
   await page.click('#step-first');
