@@ -161,4 +161,54 @@ async function links(browser, oldal) {
   await page.close();
 }
 
-module.exports = {memory, links};
+// From the first keystroke the old result is out of sight; the goal field
+// is checked as the input is, and a new task or example starts from a goal
+// that it can answer.
+async function fields(browser, oldal) {
+  const page = await megnyit(browser, 'file://' + oldal);
+  await page.$eval('#input', (e) => {
+    e.value += '\n';
+    e.dispatchEvent(new Event('input', {bubbles: true}));
+  });
+  egyezik('an edit hides the old result at once', await page.evaluate(() => [
+    document.getElementById('result').dataset.state,
+    getComputedStyle(document.getElementById('answer')).visibility,
+    getComputedStyle(document.getElementById('tableau-box')).visibility]),
+  ['stale', 'hidden', 'hidden']);
+  let elotte = await futas(page);
+  await varj(page, elotte);
+  await page.click('#task-implies');
+  await varj(page, elotte + 1);
+  const peldak = await page.$$eval('[data-pelda]', (bs) => bs.map((b) => b.dataset.pelda));
+  for (const nev of peldak) {
+    elotte = await futas(page);
+    await page.click(`[data-pelda="${nev}"]`);
+    await varj(page, elotte);
+    egyezik(nev + ' in the implication task answers its goal', await page.evaluate(() => [
+      document.getElementById('result').dataset.state,
+      document.getElementById('goal').value !== '']), ['done', true]);
+  }
+  const cel = async (szoveg) => {
+    const n = await futas(page);
+    await page.$eval('#goal', (e, s) => {
+      e.value = s;
+      e.dispatchEvent(new Event('input', {bubbles: true}));
+    }, szoveg);
+    await varj(page, n);
+    return page.evaluate(() => [
+      document.getElementById('error').textContent,
+      document.getElementById('goal').getAttribute('aria-invalid'),
+      document.getElementById('input').getAttribute('aria-invalid')]);
+  };
+  const esetek = [
+    ['Q->A', ["The dependency to test: 'Q' does not occur in any component", 'true', null]],
+    ['', ['The dependency to test: write the dependency, as A->C or A->>C.', 'true', null]],
+  ];
+  for (const [be, vart] of esetek) egyezik(`goal '${be}'`, await cel(be), vart);
+  elotte = await futas(page);
+  await page.click('#task-lossless');
+  await varj(page, elotte);
+  await page.close();
+}
+
+module.exports = {memory, links, fields};

@@ -330,6 +330,7 @@ async function language(page) {
     await Tanterem.workerError(browser, OLDAL);
     await Hatarok.memory(browser, OLDAL);
     await Hatarok.links(browser, OLDAL);
+    await Hatarok.fields(browser, OLDAL);
     await Tanterem.encoding(page);
     await Tanterem.keys(page);
     await Tanterem.hungarian(page);
