@@ -422,8 +422,7 @@
     }
     const {racs, valtozott, uj} = allapot(doc, lepes);
     const l = lepes > 0 ? doc.steps[lepes - 1] : null;
-    const cimkek = doc.components &&
-                   doc.components.map((k, r) => (r + 1) + '\u00a0\u00a0' + nevek(k));
+    const cimkek = doc.components && doc.components.map(nevek);
     const cap = elem('caption', 'rejtett',
                      lepes === 0 ? t('Initial tableau:')
                                  : kitolt(t('Tableau after step {1}'), lepes));
@@ -452,25 +451,55 @@
     }
   }
 
-  // Scrolls the box, never the page, so that the cells are in view beside
-  // its sticky header and row labels; where not all fit, the last ones
-  // (the changed cells) win.
+  // Scrolls the box, never the page, so that the step's marked cells are in
+  // view beside its sticky header and row labels: all of them where they
+  // fit, else the changed ones; and none is even partly beneath the header
+  // or the labels.
   function gorget(doboz, cellak) {
     if (!cellak.length) return;
+    const d = doboz.getBoundingClientRect();
     const fej = doboz.querySelector('thead').offsetHeight;
     const cimke = doboz.querySelector('tbody th').offsetWidth;
+    const x = [];
+    const y = [];
     for (const c of cellak) {
-      const d = doboz.getBoundingClientRect();
       const r = c.getBoundingClientRect();
-      const fent = r.top - d.top - fej;
-      const lent = r.bottom - d.top - doboz.clientHeight;
-      if (fent < 0) doboz.scrollTop += fent;
-      else if (lent > 0) doboz.scrollTop += Math.min(lent, fent);
-      const bal = r.left - d.left - cimke;
-      const jobb = r.right - d.left - doboz.clientWidth;
-      if (bal < 0) doboz.scrollLeft += bal;
-      else if (jobb > 0) doboz.scrollLeft += Math.min(jobb, bal);
+      const valtozott = c.dataset.role === 'changed';
+      const bal = r.left - d.left - doboz.clientLeft + doboz.scrollLeft;
+      const fent = r.top - d.top - doboz.clientTop + doboz.scrollTop;
+      x.push({a: bal, b: bal + r.width, valtozott});
+      y.push({a: fent, b: fent + r.height, valtozott});
     }
+    doboz.scrollLeft = tengely(doboz.scrollLeft, doboz.clientWidth, cimke, x,
+                               doboz.scrollWidth);
+    doboz.scrollTop = tengely(doboz.scrollTop, doboz.clientHeight, fej, y,
+                              doboz.scrollHeight);
+  }
+
+  // One axis of it: the scroll position for a view of `n` whose first
+  // `fed` are covered, over content of `hossz`. The candidates put some
+  // cell's edge at an edge of the view; the best shows every changed cell,
+  // leaves no cell straddling the covered part, shows the most cells, and
+  // moves least.
+  function tengely(most, n, fed, cellak, hossz) {
+    const hatar = (p) => Math.max(0, Math.min(hossz - n, p));
+    const jeloltek = [most];
+    for (const c of cellak) jeloltek.push(c.a - fed, c.b - n, c.b);
+    let legjobb = most;
+    let pont = null;
+    for (const j of jeloltek.map(hatar)) {
+      const latszik = (c) => c.a >= j + fed - 0.5 && c.b <= j + n + 0.5;
+      const alatta = (c) => c.b > j + 0.5 && c.a < j + fed - 0.5;
+      const p = [cellak.every((c) => !c.valtozott || latszik(c)) ? 1 : 0,
+                 cellak.some(alatta) ? 0 : 1,
+                 cellak.filter(latszik).length, -Math.abs(j - most)];
+      const i = pont ? p.findIndex((v, k) => v !== pont[k]) : -1;
+      if (!pont || (i >= 0 && p[i] > pont[i])) {
+        legjobb = j;
+        pont = p;
+      }
+    }
+    return legjobb;
   }
 
   // For print: the initial and the final tableau, whole.

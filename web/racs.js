@@ -84,7 +84,7 @@ const Racs = (() => {
   // cells the step changed and the left-hand cells of the two agreeing
   // rows carry data-role "changed" and "agree", and say so to a screen
   // reader.
-  function racsTabla(doc, racs, valtozott, egyezok, cimkek, uj, bal) {
+  function racsTabla(doc, racs, valtozott, egyezok, komponensek, uj, bal) {
     const tabla = document.createDocumentFragment();
     const fej = elem('tr');
     const sarok = elem('th');
@@ -110,11 +110,15 @@ const Racs = (() => {
       if (egyezo) tr.classList.add('egyezo');
       if (sor.every((s) => s[0] === 'a')) tr.classList.add('tiszta');
       if (uj === r + 1) tr.classList.add('uj');
-      const cimke = cimkek && r < cimkek.length ? cimkek[r]
-                    : String(r + 1) +
-                          (doc.initial && r >= doc.initial.length ? ' +' : '');
-      const th = elem('th', '', cimke);
+      // The label is short, so that no column hides beneath it: the row's
+      // number; its component is the tooltip, and read out after it.
+      const th = elem('th', '', String(r + 1) +
+                      (doc.initial && r >= doc.initial.length ? ' +' : ''));
       th.scope = 'row';
+      if (komponensek && r < komponensek.length) {
+        th.title = komponensek[r];
+        th.appendChild(elem('span', 'rejtett', ' (' + komponensek[r] + ')'));
+      }
       tr.appendChild(th);
       sor.forEach((s, p) => {
         const td = elem('td', s[0] === 'a' ? 'a' : 'b', s);

@@ -80,12 +80,36 @@ async function layout(page, kepek) {
 // too narrow for both rows' left-hand cells and the changed ones); the
 // step's dependency is marked in the gutter.
 async function scrolling(page) {
+  const peldak = path.join(__dirname, '..', '..', 'examples');
+  const esetek = [
+    ['12x10', RACS_12X10, 1024],
+    ['library', fs.readFileSync(path.join(peldak, 'library.txt'), 'latin1'), 1280],
+    ['library', fs.readFileSync(path.join(peldak, 'library.txt'), 'latin1'), 390],
+    ['multivalued', fs.readFileSync(path.join(peldak, 'mvd.txt'), 'latin1'), 390],
+  ];
+  for (const [nev, be, szeles] of esetek) {
+    await page.setViewport({width: szeles, height: 700});
+    const elotte = await futas(page);
+    await begepel(page, be);
+    await varj(page, elotte);
+    await lepesenkentLat(page, `${nev} at ${szeles} px`);
+  }
   await page.setViewport({width: 1024, height: 700});
   const elotte = await futas(page);
   await begepel(page, RACS_12X10);
   await varj(page, elotte);
+  await lepesre(page, 1);
+  // Step 1 applies A->B, the first dependency, on line 14.
+  egyezik('dependency marked in the gutter', await page.$eval(
+      '#input-lines .lepes-sor', (e) => e.textContent), '14');
+  const sorszamok = await page.$$eval('#input-lines div div', (d) => d.length);
+  egyezik('gutter draws what is in view', sorszamok > 5 && sorszamok < 40, true);
+}
+
+async function lepesenkentLat(page, cimke) {
   const n = await page.$eval('#step', (e) => Number(e.max));
   const kiesok = [];
+  let reszben = 0;
   for (let k = 1; k <= n; ++k) {
     await lepesre(page, k);
     const kint = await page.evaluate(() => {
@@ -94,27 +118,34 @@ async function scrolling(page) {
       const fej = doboz.querySelector('thead').getBoundingClientRect().bottom;
       const cimke = doboz.querySelector('tbody th').getBoundingClientRect().right;
       const cellak = doboz.querySelectorAll('td[data-role]');
+      // A changed cell is in view; no marked cell is even partly beneath
+      // the header or the labels; where the box is wide enough for all,
+      // all are in view.
       let rossz = 0;
+      let kivul = 0;
+      const bal = d.left + doboz.clientLeft;
+      const teteje = d.top + doboz.clientTop;
       for (const c of cellak) {
         const r = c.getBoundingClientRect();
-        const valtozott = c.dataset.role === 'changed';
-        if (r.top < fej - 1 || r.bottom > d.top + doboz.clientHeight + 1 ||
-            (valtozott && (r.left < cimke - 1 ||
-                           r.right > d.left + doboz.clientWidth + 1))) {
-          ++rossz;
-        }
+        const benne = r.top >= fej - 1 && r.bottom <= teteje + doboz.clientHeight + 1 &&
+                      r.left >= cimke - 1 && r.right <= bal + doboz.clientWidth + 1;
+        const alatta = (r.right > bal + 1 && r.left < cimke - 1) ||
+                       (r.bottom > teteje + 1 && r.top < fej - 1);
+        if (alatta || (c.dataset.role === 'changed' && !benne)) ++rossz;
+        if (!benne) ++kivul;
       }
-      return [cellak.length, rossz];
+      const rs = Array.from(cellak, (c) => c.getBoundingClientRect());
+      const fer = Math.max(...rs.map((r) => r.right)) - Math.min(...rs.map((r) => r.left)) <=
+                      doboz.clientWidth - (cimke - bal) &&
+                  Math.max(...rs.map((r) => r.bottom)) - Math.min(...rs.map((r) => r.top)) <=
+                      doboz.clientHeight - (fej - teteje);
+      return [cellak.length, rossz, kivul, fer];
     });
     if (kint[0] === 0 || kint[1] > 0) kiesok.push(k);
+    if (kint[2] > 0 && kint[3]) ++reszben;
   }
-  egyezik('every step\'s marked cells in view', kiesok, []);
-  await lepesre(page, 1);
-  // Step 1 applies A->B, the first dependency, on line 14.
-  egyezik('dependency marked in the gutter', await page.$eval(
-      '#input-lines .lepes-sor', (e) => e.textContent), '14');
-  const sorszamok = await page.$$eval('#input-lines div div', (d) => d.length);
-  egyezik('gutter draws what is in view', sorszamok > 5 && sorszamok < 40, true);
+  egyezik(cimke + ': every step\'s marked cells in view', kiesok, []);
+  egyezik(cimke + ': the agreeing cells in view too where they fit', reszben, 0);
 }
 
 // From the first moment of a run: no verdict, no grid, no download, and a
