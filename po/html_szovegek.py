@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Prints the page's static texts (data-i18n and data-i18n-title in its
+"""Prints the page's static texts (data-i18n, data-i18n-title and data-i18n-label in its
 HTML) as .pot entries."""
 import html
 import json
@@ -9,7 +9,7 @@ import sys
 seen = set()
 with open(sys.argv[1], encoding="utf-8") as f:
     for n, line in enumerate(f, 1):
-        for m in re.finditer(r'data-i18n(?:-title)?="([^"]*)"', line):
+        for m in re.finditer(r'data-i18n(?:-title|-label)?="([^"]*)"', line):
             text = html.unescape(m.group(1))
             if text in seen:
                 continue

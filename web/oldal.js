@@ -7,7 +7,7 @@
 (() => {
   const $ = (id) => document.getElementById(id);
   const {t, N_, kitolt, uzenet} = Szoveg;
-  const {elem, nevek, lepesMondat, allapot, racsTabla, balOszlopai} = Racs;
+  const {elem, nyilakkal, nevek, lepesMondat, allapot, racsTabla, balOszlopai} = Racs;
   const {itelet, ellenpelda, megorzes} = Valasz;
   const KESLELTETES_MS = 300;
   // A file larger than this is shown in part, read-only, and checked as it is.
@@ -327,7 +327,7 @@
     $('steps-title').hidden = false;
     doc.steps.forEach((l, i) => {
       const li = elem('li');
-      const b = elem('button', 'lepesgomb', lepesMondat(doc, l));
+      const b = nyilakkal(elem('button', 'lepesgomb'), lepesMondat(doc, l));
       b.type = 'button';
       b.dataset.lepes = String(i + 1);
       li.appendChild(b);
@@ -429,7 +429,7 @@
     hely.appendChild(cap);
     hely.appendChild(racsTabla(doc, racs, valtozott, l ? l.rows : [], cimkek,
                                uj, balOszlopai(doc, l)));
-    $('step-text').textContent = lepesSzovege(doc, lepes);
+    nyilakkal($('step-text'), lepesSzovege(doc, lepes));
   }
 
   // The boxes scroll, the page does not: the tableau to the step's marked
@@ -671,7 +671,10 @@
   }
 
   function indul() {
-    for (const nev of Object.keys(ADATOK.peldak)) {
+    const sorrend = Object.keys(ADATOK.peldak).sort((x, y) =>
+      (x in PELDAK ? Object.keys(PELDAK).indexOf(x) : 99) -
+      (y in PELDAK ? Object.keys(PELDAK).indexOf(y) : 99));
+    for (const nev of sorrend) {
       const cim = PELDAK[nev] || nev.replace(/\.txt$/, '');
       const b = elem('button', '', t(cim));
       b.type = 'button';

@@ -13,6 +13,15 @@ const Racs = (() => {
     return e;
   }
 
+  // Sets `e`'s text, each arrow (-> and ->>) in a span that does not break.
+  function nyilakkal(e, szoveg) {
+    e.textContent = '';
+    szoveg.split(/(->>?)/).forEach((r, i) => {
+      if (r) e.appendChild(i % 2 ? elem('span', 'nyil', r) : document.createTextNode(r));
+    });
+    return e;
+  }
+
   function nevek(lista) {
     return lista.join(',');
   }
@@ -135,5 +144,5 @@ const Racs = (() => {
     return tabla;
   }
 
-  return {elem, nevek, lepesMondat, allapot, racsTabla, balOszlopai};
+  return {elem, nyilakkal, nevek, lepesMondat, allapot, racsTabla, balOszlopai};
 })();

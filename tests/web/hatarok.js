@@ -211,4 +211,35 @@ async function fields(browser, oldal) {
   await page.close();
 }
 
-module.exports = {memory, links, fields};
+// Disabled controls look it, Hungarian labels are Hungarian, an arrow does
+// not break, the worked example comes first.
+async function looks(browser, oldal) {
+  const page = await megnyit(browser, 'file://' + oldal);
+  await page.setViewport({width: 390, height: 800});
+  const elso = await page.$eval('[data-pelda]', (b) => b.dataset.pelda);
+  egyezik('the worked example first', elso, 'worked.txt');
+  let elotte = await futas(page);
+  await begepel(page, 'A\n\nA->A\n');
+  await varj(page, elotte);
+  egyezik('disabled controls look it', await page.$$eval(
+      '.lepteto button', (bs) => bs.map((b) => [b.disabled,
+                                                 Number(getComputedStyle(b).opacity) < 0.6])),
+  [[true, true], [true, true], [true, true], [true, true]]);
+  elotte = await futas(page);
+  await page.click('[data-pelda="library.txt"]');
+  await varj(page, elotte);
+  egyezik('arrows do not break', await page.$$eval('#steps .nyil, #step-text .nyil',
+      (es) => es.length > 0 && es.every((e) => e.getClientRects().length === 1 &&
+                                           getComputedStyle(e).whiteSpace === 'nowrap')),
+  true);
+  await page.click('#lang-hu');
+  await varj(page, elotte + 1);
+  egyezik('Hungarian labels', await page.evaluate(() => [
+    document.getElementById('tableau-box').getAttribute('aria-label'),
+    document.getElementById('show-answer').textContent,
+    document.getElementById('step-next').getAttribute('aria-label')]),
+  ['Tábla', 'Válasz megjelenítése', 'Következő lépés']);
+  await page.close();
+}
+
+module.exports = {memory, links, fields, looks};

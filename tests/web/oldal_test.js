@@ -331,6 +331,7 @@ async function language(page) {
     await Hatarok.memory(browser, OLDAL);
     await Hatarok.links(browser, OLDAL);
     await Hatarok.fields(browser, OLDAL);
+    await Hatarok.looks(browser, OLDAL);
     await Tanterem.encoding(page);
     await Tanterem.keys(page);
     await Tanterem.hungarian(page);

@@ -301,8 +301,9 @@ async function accessibility(page) {
     ['too large to draw', () => fajlt_valaszt(page, path.join(
         ESETEK, 'magyaraz', 'too_wide.in'))],
     ['implication', () => page.click('#task-implies')],
+    ['closure', () => page.click('#task-closure')],
   ];
-  for (const szeles of [1280, 360]) {
+  for (const szeles of [1280, 1024, 390]) {
     await page.setViewport({width: szeles, height: 800});
     for (const [nev, tesz] of allapotok) {
       const elotte = await futas(page);
@@ -325,6 +326,12 @@ async function accessibility(page) {
   await vizsgal('practice');
   await page.click('#practice');
   await nyelvre(page, 'en');
+  await page.$eval('#input', (e) => {
+    e.value += ' ';
+    e.dispatchEvent(new Event('input', {bubbles: true}));
+  });
+  await vizsgal('stale');
+  await varj(page, await futas(page) - 1);
   await page.$eval('#input', (e, s) => {
     e.value = s;
     e.dispatchEvent(new Event('input', {bubbles: true}));
