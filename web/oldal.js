@@ -502,18 +502,13 @@
     return legjobb;
   }
 
-  // For print: the initial and the final tableau, whole.
+  // For print: the initial and the final tableau, whole, in column groups
+  // that fit the page.
   function nyomtatottTablak(doc) {
     const hely = $('print-tables');
     if (!doc.initial) return;
-    hely.style.setProperty('--oszlopok', String(doc.columns + 1));
-    for (const [cim, racs, osztaly] of [[t('Initial tableau:'), doc.initial, ''],
-                                        [t('Final tableau:'), doc.final, 'vegso']]) {
-      hely.appendChild(elem('h3', osztaly, cim));
-      const tab = elem('table', osztaly);
-      tab.appendChild(racsTabla(doc, racs, new Set(), [], null, 0));
-      hely.appendChild(tab);
-    }
+    hely.appendChild(Racs.nyomtatott(doc, doc.initial, t('Initial tableau:')));
+    hely.appendChild(Racs.nyomtatott(doc, doc.final, t('Final tableau:'), 'vegso'));
   }
 
   // The downloads come after the result, one by one, as bytes; an

@@ -144,5 +144,36 @@ const Racs = (() => {
     return tabla;
   }
 
-  return {elem, nyilakkal, nevek, lepesMondat, allapot, racsTabla, balOszlopai};
+  // A printed page holds this many characters of a grid's line.
+  const NYOMTATOTT_SOR = 90;
+
+  // The tableau for print: cut into groups of columns that fit the page,
+  // each a table of its own with the row labels repeated, under `cim`
+  // (with the group's columns when there is more than one). The heading
+  // keeps with its first table.
+  function nyomtatott(doc, racs, cim, osztaly = '') {
+    const hely = document.createDocumentFragment();
+    const szeles = Math.max(3, ...doc.attributes.map((n) => n.length),
+                            ...racs.map((sor) => Math.max(...sor.map((x) => x.length))));
+    const cimke = String(racs.length).length + 2;
+    const csoport = Math.max(1, Math.floor((NYOMTATOTT_SOR - cimke) / (szeles + 2)));
+    for (let i = 0; i < doc.attributes.length; i += csoport) {
+      const j = Math.min(doc.attributes.length, i + csoport);
+      const resz = {...doc, attributes: doc.attributes.slice(i, j), columns: j - i};
+      const tomb = elem('div', 'nyomtatott-tomb ' + osztaly);
+      if (i === 0 || cim) {
+        tomb.appendChild(elem('h3', '', j - i === doc.attributes.length ? cim
+            : kitolt(t('{1} (columns {2}–{3} of {4})'), cim, i + 1, j,
+                     doc.attributes.length)));
+      }
+      const tab = elem('table');
+      tab.appendChild(racsTabla(resz, racs.map((sor) => sor.slice(i, j)),
+                                new Set(), [], null, 0));
+      tomb.appendChild(tab);
+      hely.appendChild(tomb);
+    }
+    return hely;
+  }
+
+  return {elem, nyilakkal, nevek, lepesMondat, nyomtatott, allapot, racsTabla, balOszlopai};
 })();

@@ -66,7 +66,13 @@ const Valasz = (() => {
     r.appendChild(elem('caption', '', 'r'));
     r.appendChild(racsTabla(doc, racs, new Set(), [], null, 0));
     doboz.appendChild(r);
-    return doboz;
+    // On paper, in column groups that fit the page.
+    const papir = elem('div', 'csak-nyomtatva');
+    papir.appendChild(Racs.nyomtatott(doc, racs, 'r'));
+    const ki = document.createDocumentFragment();
+    ki.appendChild(doboz);
+    ki.appendChild(papir);
+    return ki;
   }
 
   // The answer to "does it follow?": the verdict word, its reason.

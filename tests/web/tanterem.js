@@ -533,8 +533,30 @@ async function print(page, kepek, cdp) {
   await nyomtatasra(page, true, cdp);
   egyezik('practice prints no answer', (await lap()).secret, []);
   await nyomtatasra(page, false, cdp);
-  await page.setViewport({width: 1280, height: 800});
   await page.click('#practice');
+
+  // 30 columns, lossy: the tableaux and the counterexample are cut into
+  // column groups that fit the page, at a readable size, every column once.
+  const nevek = Array.from({length: 30}, (_, i) => 'Attribute' + i);
+  const elotte = await futas(page);
+  await begepel(page, nevek.slice(0, 15).join(',') + '\n' + nevek.slice(14).join(',') +
+                      '\n\nAttribute0->Attribute29\n');
+  await varj(page, elotte);
+  await nyomtatasra(page, true, cdp);
+  egyezik('a wide tableau printed in column groups', await page.evaluate(() => {
+    const csoportok = (sel) => Array.from(document.querySelectorAll(sel)).filter(
+        (t) => t.getClientRects().length > 0);
+    const oszlopok = (ts) => ts.reduce((n, t) => n + t.rows[0].cells.length - 1, 0);
+    const tablak = [...csoportok('#print-tables table'), ...csoportok('#counterexample table')];
+    return {
+      initial_and_final: oszlopok(csoportok('#print-tables table')),
+      counterexample: oszlopok(csoportok('#counterexample table')),
+      fit: tablak.every((t) => t.getBoundingClientRect().right <= innerWidth),
+      readable: tablak.every((t) => parseFloat(getComputedStyle(t).fontSize) >= 12),
+    };
+  }), {initial_and_final: 60, counterexample: 30, fit: true, readable: true});
+  await nyomtatasra(page, false, cdp);
+  await page.setViewport({width: 1280, height: 800});
 }
 
 // The LaTeX download is felbontas-magyaraz --latex's document.
