@@ -257,7 +257,7 @@
     $('share').disabled = true;
     $('step').setAttribute('aria-valuetext', '');
     for (const id of ['step-first', 'step-prev', 'step-next', 'step-last',
-                      'step']) {
+                      'step', 'present']) {
       $(id).disabled = true;
     }
     $('error').hidden = true;
@@ -375,6 +375,7 @@
                       'step']) {
       $(id).disabled = !doc.steps || n === 0;
     }
+    $('present').disabled = !doc.initial;
     tabla(doc);
     for (const b of $('steps').querySelectorAll('button')) {
       if (Number(b.dataset.lepes) === lepes) {
@@ -397,6 +398,8 @@
     sorszamok();
     $('announce').textContent =
         (lathato ? $('verdict').textContent + '. ' : '') + mondat;
+    Vetites.frissit($('tableau'), mondat, $('step-count').textContent,
+                    lathato ? $('verdict') : null, lepes === 0, lepes === n);
   }
 
   function tabla(doc) {
@@ -436,7 +439,7 @@
   // cells, the list to its sentence. Again when their size changes.
   function jeloltekre() {
     const hely = $('tableau');
-    gorget($('tableau-box'),
+    Racs.gorget($('tableau-box'),
            [...hely.querySelectorAll('td[data-role="agree"]'),
             ...hely.querySelectorAll('td[data-role="changed"]')]);
     const lista = $('steps');
@@ -449,57 +452,6 @@
                lista.scrollTop + lista.clientHeight) {
       lista.scrollTop = li.offsetTop + li.offsetHeight - lista.clientHeight;
     }
-  }
-
-  // Scrolls the box, never the page, so that the step's marked cells are in
-  // view beside its sticky header and row labels: all of them where they
-  // fit, else the changed ones; and none is even partly beneath the header
-  // or the labels.
-  function gorget(doboz, cellak) {
-    if (!cellak.length) return;
-    const d = doboz.getBoundingClientRect();
-    const fej = doboz.querySelector('thead').offsetHeight;
-    const cimke = doboz.querySelector('tbody th').offsetWidth;
-    const x = [];
-    const y = [];
-    for (const c of cellak) {
-      const r = c.getBoundingClientRect();
-      const valtozott = c.dataset.role === 'changed';
-      const bal = r.left - d.left - doboz.clientLeft + doboz.scrollLeft;
-      const fent = r.top - d.top - doboz.clientTop + doboz.scrollTop;
-      x.push({a: bal, b: bal + r.width, valtozott});
-      y.push({a: fent, b: fent + r.height, valtozott});
-    }
-    doboz.scrollLeft = tengely(doboz.scrollLeft, doboz.clientWidth, cimke, x,
-                               doboz.scrollWidth);
-    doboz.scrollTop = tengely(doboz.scrollTop, doboz.clientHeight, fej, y,
-                              doboz.scrollHeight);
-  }
-
-  // One axis of it: the scroll position for a view of `n` whose first
-  // `fed` are covered, over content of `hossz`. The candidates put some
-  // cell's edge at an edge of the view; the best shows every changed cell,
-  // leaves no cell straddling the covered part, shows the most cells, and
-  // moves least.
-  function tengely(most, n, fed, cellak, hossz) {
-    const hatar = (p) => Math.max(0, Math.min(hossz - n, p));
-    const jeloltek = [most];
-    for (const c of cellak) jeloltek.push(c.a - fed, c.b - n, c.b);
-    let legjobb = most;
-    let pont = null;
-    for (const j of jeloltek.map(hatar)) {
-      const latszik = (c) => c.a >= j + fed - 0.5 && c.b <= j + n + 0.5;
-      const alatta = (c) => c.b > j + 0.5 && c.a < j + fed - 0.5;
-      const p = [cellak.every((c) => !c.valtozott || latszik(c)) ? 1 : 0,
-                 cellak.some(alatta) ? 0 : 1,
-                 cellak.filter(latszik).length, -Math.abs(j - most)];
-      const i = pont ? p.findIndex((v, k) => v !== pont[k]) : -1;
-      if (!pont || (i >= 0 && p[i] > pont[i])) {
-        legjobb = j;
-        pont = p;
-      }
-    }
-    return legjobb;
   }
 
   // For print: the initial and the final tableau, whole, in column groups
@@ -736,6 +688,8 @@
     $('share').addEventListener(
         'click', () => Megosztas.masol(feladvany(), $('share-status')));
     $('print').addEventListener('click', () => window.print());
+    Vetites.beallit(lep, () => lepes);
+    $('present').addEventListener('click', Vetites.nyit);
     window.addEventListener('beforeprint', () => {
       $('print-input').textContent = $('input').value;
     });

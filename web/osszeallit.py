@@ -81,7 +81,7 @@ def main():
         "/*OLDAL*/": script("\n".join(read(n) for n in
                                        ("szoveg.js", "kodolo.js", "megosztas.js",
                                         "sorszamok.js", "racs.js", "valasz.js", "elemzes.js",
-                                        "oldal.js"))),
+                                        "vetites.js", "oldal.js"))),
     }
     for mark, text in parts.items():
         if mark not in page:

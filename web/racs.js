@@ -144,6 +144,57 @@ const Racs = (() => {
     return tabla;
   }
 
+  // Scrolls the box, never the page, so that the step's marked cells are in
+  // view beside its sticky header and row labels: all of them where they
+  // fit, else the changed ones; and none is even partly beneath the header
+  // or the labels.
+  function gorget(doboz, cellak) {
+    if (!cellak.length) return;
+    const d = doboz.getBoundingClientRect();
+    const fej = doboz.querySelector('thead').offsetHeight;
+    const cimke = doboz.querySelector('tbody th').offsetWidth;
+    const x = [];
+    const y = [];
+    for (const c of cellak) {
+      const r = c.getBoundingClientRect();
+      const valtozott = c.dataset.role === 'changed';
+      const bal = r.left - d.left - doboz.clientLeft + doboz.scrollLeft;
+      const fent = r.top - d.top - doboz.clientTop + doboz.scrollTop;
+      x.push({a: bal, b: bal + r.width, valtozott});
+      y.push({a: fent, b: fent + r.height, valtozott});
+    }
+    doboz.scrollLeft = tengely(doboz.scrollLeft, doboz.clientWidth, cimke, x,
+                               doboz.scrollWidth);
+    doboz.scrollTop = tengely(doboz.scrollTop, doboz.clientHeight, fej, y,
+                              doboz.scrollHeight);
+  }
+
+  // One axis of it: the scroll position for a view of `n` whose first
+  // `fed` are covered, over content of `hossz`. The candidates put some
+  // cell's edge at an edge of the view; the best shows every changed cell,
+  // leaves no cell straddling the covered part, shows the most cells, and
+  // moves least.
+  function tengely(most, n, fed, cellak, hossz) {
+    const hatar = (p) => Math.max(0, Math.min(hossz - n, p));
+    const jeloltek = [most];
+    for (const c of cellak) jeloltek.push(c.a - fed, c.b - n, c.b);
+    let legjobb = most;
+    let pont = null;
+    for (const j of jeloltek.map(hatar)) {
+      const latszik = (c) => c.a >= j + fed - 0.5 && c.b <= j + n + 0.5;
+      const alatta = (c) => c.b > j + 0.5 && c.a < j + fed - 0.5;
+      const p = [cellak.every((c) => !c.valtozott || latszik(c)) ? 1 : 0,
+                 cellak.some(alatta) ? 0 : 1,
+                 cellak.filter(latszik).length, -Math.abs(j - most)];
+      const i = pont ? p.findIndex((v, k) => v !== pont[k]) : -1;
+      if (!pont || (i >= 0 && p[i] > pont[i])) {
+        legjobb = j;
+        pont = p;
+      }
+    }
+    return legjobb;
+  }
+
   // A printed page holds this many characters of a grid's line.
   const NYOMTATOTT_SOR = 90;
 
@@ -175,5 +226,5 @@ const Racs = (() => {
     return hely;
   }
 
-  return {elem, nyilakkal, nevek, lepesMondat, nyomtatott, allapot, racsTabla, balOszlopai};
+  return {elem, nyilakkal, nevek, lepesMondat, nyomtatott, gorget, allapot, racsTabla, balOszlopai};
 })();

@@ -242,4 +242,60 @@ async function looks(browser, oldal) {
   await page.close();
 }
 
-module.exports = {memory, links, fields, looks};
+// The presentation view: the whole window, large type, stepped by the
+// keys a clicker sends, the verdict hidden until the end in practice, axe
+// at three widths, and Escape back to where it was opened.
+async function present(browser, oldal, axe) {
+  const page = await megnyit(browser, 'file://' + oldal);
+  await page.setViewport({width: 1280, height: 800});
+  await page.addScriptTag({content: fs.readFileSync(axe, 'utf8')});
+  await page.click('#practice');
+  const elotte = await futas(page);
+  await page.click('[data-pelda="library.txt"]');
+  await varj(page, elotte);
+  await page.click('#present');
+  const allapot = () => page.evaluate(() => {
+    const v = document.getElementById('present-view');
+    const r = v.getBoundingClientRect();
+    const nagy = parseFloat(getComputedStyle(v.querySelector('td')).fontSize);
+    const kicsi = parseFloat(getComputedStyle(document.querySelector('#tableau td')).fontSize);
+    return {count: document.getElementById('present-count').textContent,
+            whole: r.width >= innerWidth - 1 && r.height >= innerHeight - 1,
+            large: nagy >= 1.5 * kicsi,
+            verdict: document.getElementById('present-verdict').textContent
+                .includes('veszteségmentes'),
+            focus: v.contains(document.activeElement)};
+  });
+  const n = await page.$eval('#step', (e) => Number(e.max));
+  const lepesek = [
+    [null, {count: `0 / ${n}`, whole: true, large: true, verdict: false, focus: true}],
+    ['PageDown', {count: `1 / ${n}`, whole: true, large: true, verdict: false, focus: true}],
+    ['ArrowRight', {count: `2 / ${n}`, whole: true, large: true, verdict: false, focus: true}],
+    ['PageUp', {count: `1 / ${n}`, whole: true, large: true, verdict: false, focus: true}],
+    ['End', {count: `${n} / ${n}`, whole: true, large: true, verdict: true, focus: true}],
+    ['Home', {count: `0 / ${n}`, whole: true, large: true, verdict: false, focus: true}],
+  ];
+  for (const [gomb, vart] of lepesek) {
+    if (gomb) await page.keyboard.press(gomb);
+    egyezik('present after ' + gomb, await allapot(), vart);
+  }
+  // The window's size is set from outside full screen.
+  await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
+  for (const szeles of [1280, 1024, 390]) {
+    await page.setViewport({width: szeles, height: 800});
+    const talalat = await page.evaluate(async () => {
+      const r = await axe.run(document, {runOnly: {type: 'tag', values: [
+        'wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice']}});
+      return r.violations.map((v) => v.id + ': ' +
+          v.nodes.map((x) => x.target.join(' ')).join(', '));
+    });
+    egyezik(`axe present at ${szeles} px`, talalat, []);
+  }
+  await page.keyboard.press('Escape');
+  egyezik('Escape closes it', await page.evaluate(() => [
+    document.getElementById('present-view').hidden, document.activeElement.id]),
+  [true, 'present']);
+  await page.close();
+}
+
+module.exports = {memory, links, fields, looks, present};

@@ -332,6 +332,8 @@ async function language(page) {
     await Hatarok.links(browser, OLDAL);
     await Hatarok.fields(browser, OLDAL);
     await Hatarok.looks(browser, OLDAL);
+    await Hatarok.present(browser, OLDAL, path.join(__dirname, '..', '..', 'node_modules',
+                                                    'axe-core', 'axe.min.js'));
     await Tanterem.encoding(page);
     await Tanterem.keys(page);
     await Tanterem.hungarian(page);
