@@ -5,7 +5,8 @@
 // 1 MB and 20 MB, the time to the verdict against felbontas-magyaraz --json
 // on the same file and how far the tab's memory grew from choosing the
 // file until the downloads were ready (the renderer process, where the
-// page's worker runs too), against the file's size.
+// page's worker runs too), against the file's size; and the latency of a
+// key typed into the editor holding 1 MB, from the key to the next frame.
 //
 // usage: node bench/oldal.js [PAGE] [--runs N] [--magyaraz PATH]
 'use strict';
@@ -92,6 +93,7 @@ function cli_ms(file) {
   const chain_file = write('chain-2000.txt', lanc(2000));
   const big = [
     ['1 MB, 87,000 rows', write('rows-1mb.txt', sokSor(1 << 20))],
+    ['5 MB, 435,000 rows', write('rows-5mb.txt', sokSor(5 << 20))],
     ['20 MB, long names', write('names-20mb.txt', hosszuNevek(20 << 20))],
     ['20 MB, 1.7 million rows', write('rows-20mb.txt', sokSor(20 << 20))],
   ];
@@ -130,6 +132,24 @@ function cli_ms(file) {
             `(${(r.growth / size).toFixed(1)}x)`;
     console.log(line);
   }
+  // Typing into 1 MB: each key, until the frame after it is drawn.
+  const [page] = await open(browser);
+  await page.$eval('#input', (e, s) => {
+    e.value = s;
+    e.dispatchEvent(new Event('input', {bubbles: true}));
+  }, sokSor(1 << 20));
+  await page.click('#input .cm-content');
+  const keys = [];
+  for (let k = 0; k < 40; ++k) {
+    const t0 = process.hrtime.bigint();
+    await page.keyboard.type(k % 2 ? 'x' : ',');
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    keys.push(Number(process.hrtime.bigint() - t0) / 1e6);
+  }
+  await page.close();
+  const sorted = keys.slice().sort((a, b) => a - b);
+  console.log(`typing into 1 MB: ${median(keys).toFixed(1)} ms a key (median of 40), ` +
+              `slowest ${sorted[sorted.length - 1].toFixed(1)} ms (target < 50)`);
   await browser.close();
   fs.rmSync(tmp, {recursive: true});
 })();

@@ -2,28 +2,40 @@
 // Text as the bytes the library reads: ISO 8859-2 where every character has
 // a byte there (as felbontas's own files are), else UTF-8; and the way back.
 const Kodolo = (() => {
-  let latin2 = null;  // character -> byte
+  let latin2 = null;  // UTF-16 code unit -> byte, -1 where there is none
 
   function tabla() {
     if (!latin2) {
       const d = new TextDecoder('iso-8859-2');
-      latin2 = new Map();
-      for (let b = 0; b < 256; ++b) latin2.set(d.decode(new Uint8Array([b])), b);
+      latin2 = new Int16Array(65536).fill(-1);
+      for (let b = 0; b < 256; ++b) {
+        latin2[d.decode(new Uint8Array([b])).charCodeAt(0)] = b;
+      }
     }
     return latin2;
   }
 
   // The text in ISO 8859-2: a character without a byte there gives
-  // `helyettes`, or, without one, null for the whole text.
+  // `helyettes`, or, without one, null for the whole text. A character
+  // beyond the first plane (two code units) has none and is one character.
   function latin2Bajtok(szoveg, helyettes) {
     const t = tabla();
-    const ki = [];
-    for (const c of szoveg) {  // by character, not by UTF-16 unit
-      const b = t.has(c) ? t.get(c) : helyettes;
-      if (b === undefined) return null;
-      ki.push(b);
+    const ki = new Uint8Array(szoveg.length);
+    let n = 0;
+    for (let i = 0; i < szoveg.length; ++i) {
+      const c = szoveg.charCodeAt(i);
+      let b = t[c];
+      if (b < 0) {
+        if (helyettes === undefined) return null;
+        b = helyettes;
+        if (c >= 0xd800 && c < 0xdc00 && i + 1 < szoveg.length) {
+          const d = szoveg.charCodeAt(i + 1);
+          if (d >= 0xdc00 && d < 0xe000) ++i;
+        }
+      }
+      ki[n++] = b;
     }
-    return Uint8Array.from(ki);
+    return ki.subarray(0, n);
   }
 
   // {bajtok, utf8}: utf8 is set when the text needed UTF-8.

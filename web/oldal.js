@@ -10,8 +10,9 @@
   const {elem, nyilakkal, nevek, lepesMondat, allapot, racsTabla, balOszlopai} = Racs;
   const {itelet, ellenpelda, megorzes} = Valasz;
   const KESLELTETES_MS = 300;
-  // A file larger than this is shown in part, read-only, and checked as it is.
-  const SZERKESZTHETO = 256 << 10;
+  // An input larger than this, opened or pasted, is shown in part,
+  // read-only, and checked as it is.
+  const SZERKESZTHETO = 2 << 20;
   const ELOZETES_SOROK = 2000;
   // A worker whose memory grew past this is replaced after its run.
   const NAGY_MEMORIA = 64 << 20;
@@ -34,6 +35,19 @@
   const letoltesUrl = {};
   let feladat = 'lossless';  // or 'implies': does the goal follow?
   let felfedve = false;  // practice: the student asked for the answer
+  // The input's editor. An edit that would make the text too large to edit
+  // (a paste, most likely) is taken as a file would be: whole, read-only.
+  // Text has at least a byte a character, so a file within the limit is
+  // within it as text.
+  const szerk = Szerkeszto.letrehoz($('input'), {
+    cimke: t('Decomposition and dependencies'),
+    tulNagy: (n) => n > SZERKESZTHETO,
+    atveszi: (uj) => {
+      const k = Kodolo.kodol(uj);
+      betolt(k.bajtok);
+      $('encoding-note').hidden = !k.utf8;
+    },
+  });
 
   // ---- Running -----------------------------------------------------------
 
@@ -210,8 +224,11 @@
 
   // ---- Showing -----------------------------------------------------------
 
-  function sorszamok() {
-    Sorszamok.rajzol($('input'), $('input-lines'), $('input-lines-belso'));
+  // The editor's marks: the refused line, the step's dependency, and the
+  // lines that a hint names.
+  const jelek = {hibas: 0, lepes: 0, tippek: []};
+  function jelolj() {
+    szerk.jelol({...jelek});
   }
 
   // A message of the library, line by line, in the page's language.
@@ -226,7 +243,9 @@
   function tippek(doc) {
     const hely = $('warnings');
     hely.textContent = '';
+    jelek.tippek = [];
     for (const w of (doc && doc.warnings) || []) {
+      if (w.line) jelek.tippek.push(w.line);
       const szoveg = forditott(w.text);
       hely.appendChild(elem('li', '', w.line
           ? kitolt(t('line {1}: {2}'), w.line, szoveg) : szoveg));
@@ -262,12 +281,12 @@
     }
     $('error').hidden = true;
     $('error').textContent = '';
-    for (const id of ['input', 'goal', 'closure-of']) {
-      $(id).removeAttribute('aria-invalid');
-    }
-    Sorszamok.jelolt.lepes = 0;
-    Sorszamok.jelolt.hibas = 0;
-    sorszamok();
+    for (const id of ['goal', 'closure-of']) $(id).removeAttribute('aria-invalid');
+    szerk.ervenytelen(false);
+    jelek.lepes = 0;
+    jelek.hibas = 0;
+    jelek.tippek = [];
+    jelolj();
   }
 
   function mutat() {
@@ -292,10 +311,10 @@
             .setAttribute('aria-invalid', 'true');
         return;
       }
-      $('input').setAttribute('aria-invalid', 'true');
-      Sorszamok.jelolt.hibas = m ? Number(m[1]) : 0;
-      if (m) Sorszamok.mutasd($('input'), Number(m[1]));
-      sorszamok();
+      szerk.ervenytelen(true);
+      jelek.hibas = m ? Number(m[1]) : 0;
+      if (m) szerk.mutasd(Number(m[1]));
+      jelolj();
       return;
     }
     const doc = eredmeny.doc;
@@ -393,9 +412,9 @@
     }
     const l = lepes > 0 && doc.steps ? doc.steps[lepes - 1] : null;
     const sor = l && doc.dependencies[l.dependency - 1].line;
-    Sorszamok.jelolt.lepes = sor || 0;
-    if (sor) Sorszamok.mutasd($('input'), sor);
-    sorszamok();
+    jelek.lepes = sor || 0;
+    if (sor) szerk.mutasd(sor);
+    jelolj();
     $('announce').textContent =
         (lathato ? $('verdict').textContent + '. ' : '') + mondat;
     Vetites.frissit($('tableau'), mondat, $('step-count').textContent,
@@ -503,6 +522,7 @@
       e.setAttribute('aria-label', t(e.dataset.i18nLabel));
     }
     $('peldak').setAttribute('aria-label', t('Examples'));
+    szerk.cimke(t('Decomposition and dependencies'));
     $('warnings').setAttribute('aria-label', t('Hints'));
     nagyFajlMegjegyzes();
     linkMegjegyzes();
@@ -535,8 +555,9 @@
     hely.hidden = !nagy;
     if (nagy) {
       hely.textContent = kitolt(
-          t('This file has {1} bytes, too many to edit here: its first {2} ' +
-            'lines are shown, and the whole file is checked as it is.'),
+          t('This input has {1} bytes, too many to edit here: its first {2} ' +
+            'lines are shown, read-only, and the whole input is checked as ' +
+            'it is.'),
           bajtok.length, ELOZETES_SOROK);
     }
   }
@@ -552,18 +573,16 @@
     ellenoriz();
     const input = $('input');
     if (uj.length > SZERKESZTHETO) {
-      const eleje = Kodolo.szovegge(uj.subarray(0, SZERKESZTHETO));
+      const eleje = Kodolo.szovegge(uj.subarray(0, 1 << 20));
       input.value = eleje.split('\n').slice(0, ELOZETES_SOROK).join('\n');
       input.readOnly = true;
-      Sorszamok.allit(Sorszamok.szamol(input.value));
     } else {
       input.value = Kodolo.szovegge(uj);
       input.readOnly = false;
-      Sorszamok.allit(Sorszamok.szamol(input.value));
     }
     nagyFajlMegjegyzes();
     input.scrollTop = 0;
-    sorszamok();
+    jelolj();
   }
 
   async function fajlbol(fajl) {
@@ -638,12 +657,8 @@
       szerkesztett = true;
       linkMegjegyzes(null);
       elavult();
-      Sorszamok.allit(Sorszamok.szamol(input.value));
-      sorszamok();
       kesobb();
     });
-    input.addEventListener('scroll', sorszamok);
-    new ResizeObserver(sorszamok).observe(input);
     const atmeretezes = new ResizeObserver(jeloltekre);
     atmeretezes.observe($('tableau-box'));
     atmeretezes.observe($('steps'));

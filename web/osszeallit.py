@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Assembles the page into one self-contained index.html: the template
 web/index.html with its style, its scripts, the WebAssembly module (which
-embeds its wasm), the examples' bytes and the Hungarian translations read
+embeds its wasm), the bundled editor, the examples' bytes and the Hungarian translations read
 from po/hu.po.
 
-usage: osszeallit.py --modul MODULE.js --po hu.po --ki index.html EXAMPLE...
+usage: osszeallit.py --modul MODULE.js --szerkeszto EDITOR.js --po hu.po
+                     --ki index.html EXAMPLE...
 """
 import argparse
 import base64
@@ -55,6 +56,7 @@ def script(text):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--modul", required=True)
+    ap.add_argument("--szerkeszto", required=True)
     ap.add_argument("--po", required=True)
     ap.add_argument("--ki", required=True)
     ap.add_argument("peldak", nargs="*")
@@ -66,6 +68,8 @@ def main():
 
     with open(args.modul, encoding="utf-8") as f:
         modul = f.read()
+    with open(args.szerkeszto, encoding="utf-8") as f:
+        szerkeszto = f.read()
     examples = {}
     for path in sorted(args.peldak):
         with open(path, "rb") as f:
@@ -78,9 +82,9 @@ def main():
         "/*ADATOK*/": "const ADATOK = %s;" % json.dumps(data,
                                                         ensure_ascii=True),
         "/*DOLGOZO*/": script(modul + "\n" + read("dolgozo.js")),
-        "/*OLDAL*/": script("\n".join(read(n) for n in
+        "/*OLDAL*/": script(szerkeszto + "\n" + "\n".join(read(n) for n in
                                        ("szoveg.js", "kodolo.js", "megosztas.js",
-                                        "sorszamok.js", "racs.js", "valasz.js", "elemzes.js",
+                                        "racs.js", "valasz.js", "elemzes.js",
                                         "vetites.js", "oldal.js"))),
     }
     for mark, text in parts.items():

@@ -222,7 +222,7 @@ async function looks(browser, oldal) {
   await begepel(page, 'A\n\nA->A\n');
   await varj(page, elotte);
   egyezik('disabled controls look it', await page.$$eval(
-      '.lepteto button', (bs) => bs.map((b) => [b.disabled,
+      '.lepteto button:not(#present)', (bs) => bs.map((b) => [b.disabled,
                                                  Number(getComputedStyle(b).opacity) < 0.6])),
   [[true, true], [true, true], [true, true], [true, true]]);
   elotte = await futas(page);
@@ -298,4 +298,77 @@ async function present(browser, oldal, axe) {
   await page.close();
 }
 
-module.exports = {memory, links, fields, looks, present};
+// The editor: typed text is checked, undone, searched; its gutter marks
+// the refused line and the hinted ones; a paste too large to edit is taken
+// whole, read-only, as a file is.
+async function editor(browser, oldal) {
+  const page = await megnyit(browser, 'file://' + oldal);
+  const mezo = '#input .cm-content';
+  let elotte = await futas(page);
+  await page.click(mezo);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('a');
+  await page.keyboard.up('Control');
+  await page.keyboard.type('A,B\nB,C\n\nB->D\n');
+  await varj(page, elotte);
+  const jelek = () => page.evaluate(() => [
+    document.getElementById('input').value,
+    document.getElementById('result').dataset.state,
+    Array.from(document.querySelectorAll('.cm-lineNumbers .hibas-sor'), (e) => e.textContent),
+    Array.from(document.querySelectorAll('.cm-lineNumbers .tipp-sor'), (e) => e.textContent)]);
+  egyezik('typed and refused, its line marked', await jelek(),
+          ['A,B\nB,C\n\nB->D\n', 'error', ['4'], []]);
+  elotte = await futas(page);
+  await page.keyboard.press('Backspace');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.type('C\n');
+  await varj(page, elotte);
+  egyezik('the refusal mends', (await jelek()).slice(1), ['done', [], []]);
+  elotte = await futas(page);
+  for (let i = 0; i < 2; ++i) {
+    await page.keyboard.down('Control');
+    await page.keyboard.press('z');
+    await page.keyboard.up('Control');
+  }
+  await varj(page, elotte);
+  egyezik('undo', (await jelek())[0].startsWith('A,B\nB,C\n\nB->'), true);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('f');
+  await page.keyboard.up('Control');
+  egyezik('search opens', await page.$eval('.cm-search input', (e) => e === document.activeElement),
+          true);
+  await page.keyboard.press('Escape');
+
+  await page.click(mezo);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('a');
+  await page.keyboard.up('Control');
+  elotte = await futas(page);
+  const nagy = sokSor(3 << 20);
+  // A paste where the browser lets a test build one (Chromium), else the
+  // text inserted as typing inserts it (Firefox).
+  await page.$eval(mezo, (e, s) => {
+    const dt = new DataTransfer();
+    dt.setData('text/plain', s);
+    const ev = new ClipboardEvent('paste', {clipboardData: dt, bubbles: true,
+                                            cancelable: true});
+    if (ev.clipboardData && ev.clipboardData.getData('text/plain')) {
+      e.dispatchEvent(ev);
+    } else {
+      document.execCommand('insertText', false, s);
+    }
+  }, nagy);
+  await page.waitForFunction((n) => Number(document.getElementById('result').dataset.run) > n &&
+      document.getElementById('result').dataset.state !== 'busy', {timeout: 60000}, elotte);
+  egyezik('a large paste is read-only and checked whole', await page.evaluate(() => [
+    document.getElementById('result').dataset.state,
+    document.getElementById('input').readOnly,
+    document.getElementById('large-note').hidden,
+    /too many to edit here/.test(document.getElementById('large-note').textContent),
+    document.getElementById('input').value.split('\n').length]), ['done', true, false, true, 2000]);
+  const ki = await letoltes(page, 'download-output');
+  egyezik('its output file holds the whole paste', ki.length > nagy.length, true);
+  await page.close();
+}
+
+module.exports = {memory, links, fields, looks, present, editor};

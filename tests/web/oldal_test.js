@@ -65,7 +65,7 @@ async function fixtures(page) {
       const m = /^line (\d+):/.exec(vart);
       if (m) {
         egyezik(alap + ' marked line', await page.$eval(
-            '#input-lines .hibas-sor', (e) => e.textContent), m[1]);
+            '.cm-lineNumbers .hibas-sor', (e) => e.textContent), m[1]);
       }
     }
   }
@@ -101,7 +101,7 @@ async function elmeletbol(page, cimke, jelentes) {
   egyezik(cimke + ' implication reason', await page.$eval('#reason', (e) => e.textContent),
           sorok[sorok.findIndex((s) => s.startsWith('Verdict:')) + 1]);
   egyezik(cimke + ' two rows', await page.$$eval(
-      '#counterexample tbody tr', (trs) => trs.map((tr) => Array.from(
+      '#counterexample .racs tbody tr', (trs) => trs.map((tr) => Array.from(
           tr.querySelectorAll('td'), (td) => td.firstChild.textContent))),
           jelentes_racs(jelentes, 'Counterexample relation r:') || []);
 }
@@ -332,6 +332,7 @@ async function language(page) {
     await Hatarok.links(browser, OLDAL);
     await Hatarok.fields(browser, OLDAL);
     await Hatarok.looks(browser, OLDAL);
+    await Hatarok.editor(browser, OLDAL);
     await Hatarok.present(browser, OLDAL, path.join(__dirname, '..', '..', 'node_modules',
                                                     'axe-core', 'axe.min.js'));
     await Tanterem.encoding(page);

@@ -101,8 +101,8 @@ async function scrolling(page) {
   await lepesre(page, 1);
   // Step 1 applies A->B, the first dependency, on line 14.
   egyezik('dependency marked in the gutter', await page.$eval(
-      '#input-lines .lepes-sor', (e) => e.textContent), '14');
-  const sorszamok = await page.$$eval('#input-lines div div', (d) => d.length);
+      '.cm-lineNumbers .lepes-sor', (e) => e.textContent), '14');
+  const sorszamok = await page.$$eval('.cm-lineNumbers .cm-gutterElement', (d) => d.length);
   egyezik('gutter draws what is in view', sorszamok > 5 && sorszamok < 40, true);
 }
 
@@ -382,7 +382,8 @@ async function keys(page) {
       '#announce', (e) => [e.getAttribute('aria-live'), e.textContent]),
   ['polite', 'veszteségmentes (lossless). ' + mondat]);
   egyezik('the grid is no live region', await page.$$eval(
-      '[aria-live]', (l) => l.map((e) => e.id)), ['announce']);
+      '[aria-live]', (l) => l.filter((e) => !e.closest('.cm-editor')).map((e) => e.id)),
+  ['announce', 'present-text']);
 }
 
 // Hungarian throughout: examples, glosses, title.
@@ -396,7 +397,7 @@ async function hungarian(page) {
     Array.from(document.querySelectorAll('#peldak button'), (b) => b.textContent),
     document.getElementById('verdict').textContent,
   ]), ['felbontas: tábla (chase) teszt',
-       ['Könyvtári példa', 'Veszteséges példa', 'Többértékű példa', 'Kidolgozott példa'],
+       ['Kidolgozott példa', 'Veszteséges példa', 'Könyvtári példa', 'Többértékű példa'],
        'nem veszteségmentes']);
   await nyelvre(page, 'en');
   egyezik('English glosses', await page.$eval('#verdict', (e) => e.textContent),
