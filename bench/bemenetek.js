@@ -12,22 +12,22 @@ function lanc(n) {
   return s;
 }
 
-// Components of three of forty attributes, then dependencies: `size` bytes,
-// one tableau row per 12 bytes.
-function sokSor(size) {
+// Components of three of `k` attributes (forty unless said), then
+// dependencies: `size` bytes, one tableau row per 12 to 15 bytes.
+function sokSor(size, k = 40) {
   let x = 7;
   const r = (n) => { x = (x * 1103515245 + 12345) % 2147483648; return (x >>> 16) % n; };
-  const names = Array.from({length: 40}, (_, i) => 'A' + i);
+  const names = Array.from({length: k}, (_, i) => 'A' + i);
   const lines = [];
   let n = 0;
   while (n < size * 0.9) {
-    const s = `${names[r(40)]},${names[r(40)]},${names[r(40)]}`;
+    const s = `${names[r(k)]},${names[r(k)]},${names[r(k)]}`;
     lines.push(s);
     n += s.length + 1;
   }
   lines.push('');
   while (n < size) {
-    const s = `${names[r(40)]},${names[r(40)]}->${names[r(40)]}`;
+    const s = `${names[r(k)]},${names[r(k)]}->${names[r(k)]}`;
     lines.push(s);
     n += s.length + 1;
   }

@@ -96,6 +96,8 @@ function cli_ms(file) {
     ['5 MB, 435,000 rows', write('rows-5mb.txt', sokSor(5 << 20))],
     ['20 MB, long names', write('names-20mb.txt', hosszuNevek(20 << 20))],
     ['20 MB, 1.7 million rows', write('rows-20mb.txt', sokSor(20 << 20))],
+    ['20 MB, 120 columns (the worker past 2 GB)',
+     write('rows-20mb-120.txt', sokSor(20e6, 120))],
   ];
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',

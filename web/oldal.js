@@ -179,9 +179,10 @@
     const doc = v.allapot === 0 ? olvasott(v.oldal) : null;
     if (v.allapot === -1) {
       eredmeny = {hiba: kitolt(
-          t('The browser could not give this check the memory it needs ' +
-            '({1} MB were in use). felbontas-magyaraz checks it on the ' +
-            'command line.'), Math.round(v.memoria / (1 << 20)))};
+          t('This check needs more memory than the browser gives a page ' +
+            '(4 GB at most): it stopped with {1} MB in use. ' +
+            'felbontas-magyaraz checks it on the command line.'),
+          Math.round(v.memoria / (1 << 20)))};
     } else if (v.allapot === 0 && !doc) {
       eredmeny = {hiba: t('The check gave a result that the page cannot read.')};
     } else if (doc) {

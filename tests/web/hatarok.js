@@ -64,7 +64,7 @@ async function memory(browser, oldal) {
   page = await ballaszttal(browser, oldal, 'tele');
   egyezik('out of memory: state and message', await page.$eval('#error', (e) => [
     document.getElementById('result').dataset.state, e.hidden,
-    /could not give this check the memory it needs \(\d+ MB were in use\)/
+    /needs more memory than the browser gives a page \(4 GB at most\): it stopped with \d+ MB in use/
         .test(e.textContent)]), ['error', false, true]);
   await page.close();
 }
