@@ -504,6 +504,17 @@
 
   // ---- Language ----------------------------------------------------------
 
+  // The words of the editor's search panel and of what it announces.
+  function szerkesztoSzavai() {
+    const szavak = [N_('Find'), N_('Replace'), N_('next'), N_('previous'),
+                    N_('all'), N_('match case'), N_('by word'), N_('regexp'),
+                    N_('replace'), N_('replace all'), N_('close'),
+                    N_('current match'), N_('on line'), N_('Go to line'), N_('go'),
+                    N_('replaced $ matches'), N_('replaced match on line $'),
+                    N_('Control character'), N_('Selection deleted')];
+    return Object.fromEntries(szavak.map((w) => [w, t(w)]));
+  }
+
   function nyelvre(uj, indulaskor) {
     Szoveg.allit(uj);
     try {
@@ -523,7 +534,7 @@
       e.setAttribute('aria-label', t(e.dataset.i18nLabel));
     }
     $('peldak').setAttribute('aria-label', t('Examples'));
-    szerk.cimke(t('Decomposition and dependencies'));
+    szerk.nyelv(t('Decomposition and dependencies'), szerkesztoSzavai());
     $('warnings').setAttribute('aria-label', t('Hints'));
     nagyFajlMegjegyzes();
     linkMegjegyzes();

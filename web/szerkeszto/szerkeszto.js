@@ -52,6 +52,7 @@ const szamJelek = gutterLineClass.compute([jelolt, 'doc'],
 // `atveszi(szoveg)`: the page takes such a text in place of the edit.
 export function letrehoz(host, {cimke, tulNagy, atveszi}) {
   const csakOlvas = new Compartment();
+  const szavak = new Compartment();  // the editor's own words, translated
   // The content's label and its invalid mark, which CodeMirror keeps.
   const jellemzok = new Compartment();
   const attr = {'aria-label': cimke};
@@ -67,6 +68,7 @@ export function letrehoz(host, {cimke, tulNagy, atveszi}) {
         highlightActiveLine(), search({top: true}), highlightSelectionMatches(),
         keymap.of([...defaultKeymap, ...historyKeymap, ...searchKeymap]),
         csakOlvas.of(EditorState.readOnly.of(false)),
+        szavak.of([]),
         jellemzok.of(EditorView.contentAttributes.of({...attr})),
         EditorView.contentAttributes.of({spellcheck: 'false', autocorrect: 'off',
                                          autocapitalize: 'off', tabindex: '0'}),
@@ -119,9 +121,11 @@ export function letrehoz(host, {cimke, tulNagy, atveszi}) {
       view.dispatch({effects: EditorView.scrollIntoView(view.state.doc.line(n).from,
                                                         {y: 'nearest'})});
     },
-    cimke: (s) => {
+    // The label, and the editor's own words ({English: translation}).
+    nyelv: (s, forditas) => {
       attr['aria-label'] = s;
       jellemez();
+      view.dispatch({effects: szavak.reconfigure(EditorState.phrases.of(forditas))});
     },
     ervenytelen: (b) => {
       if (b === ('aria-invalid' in attr)) return;
