@@ -239,6 +239,8 @@ async function looks(browser, oldal) {
     document.getElementById('show-answer').textContent,
     document.getElementById('step-next').getAttribute('aria-label')]),
   ['Tábla', 'Válasz megjelenítése', 'Következő lépés']);
+  await page.click('#lang-en');  // the choice is remembered for the next page
+  await varj(page, elotte + 2);
   await page.close();
 }
 
@@ -364,7 +366,7 @@ async function editor(browser, oldal) {
     document.getElementById('result').dataset.state,
     document.getElementById('input').readOnly,
     document.getElementById('large-note').hidden,
-    /too many to edit here/.test(document.getElementById('large-note').textContent),
+    /\b\d{7} /.test(document.getElementById('large-note').textContent),
     document.getElementById('input').value.split('\n').length]), ['done', true, false, true, 2000]);
   const ki = await letoltes(page, 'download-output');
   egyezik('its output file holds the whole paste', ki.length > nagy.length, true);
