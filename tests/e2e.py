@@ -267,6 +267,15 @@ def slips(tmp):
          "with an empty line, so it has no components\n", None),
         ("no components, no dependencies", b"\n\n", 0, "",
          [(0, "the input starts with an empty line, so it has no components")]),
+        ("BOM alone on line 1", b"\xef\xbb\xbf\nA->B\n", 1,
+         "2: 'A' does not occur in any component\n  hint: the input starts "
+         "with an empty line, so it has no components\n", None),
+        ("dependency after a second empty line",
+         b"A,B\nA,C\n\nB->C\n\nA->B\n\nA,C->>B\nnot one\n", 0, "",
+         [(6, "a dependency after the second empty line is not read: the "
+           "empty line before it is probably one too many"),
+          (8, "a dependency after the second empty line is not read: the "
+           "empty line before it is probably one too many")]),
     ]
     inp = os.path.join(tmp, "slip.txt")
     out = os.path.join(tmp, "slip.out")
@@ -294,6 +303,11 @@ def slips(tmp):
         report = run([inp], binary=MAGYARAZ)[1].decode()
         check("slip %s report starts with the hints" % label,
               report.startswith("Hints:\n") == bool(warnings), True)
+        # The JSON is English in every locale.
+        hu = dict(os.environ, LC_ALL="hu_HU.UTF-8")
+        doc = json.loads(e2e_seged.run(MAGYARAZ, ["--json", inp], env=hu)[1])
+        check("slip %s warnings in a Hungarian locale" % label,
+              [(w["line"], w["text"]) for w in doc["warnings"]], warnings)
 
 
 def replay(doc):

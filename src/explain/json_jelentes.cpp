@@ -159,7 +159,7 @@ json Lancolas(const Magyarazat& m, bool kivonat) {
   j["step_count"] = m.lepesszam;
   j["warnings"] = json::array();
   for (const Tipp& t : m.tippek) {
-    j["warnings"].push_back({{"line", t.sor}, {"text", t.szoveg}});
+    j["warnings"].push_back({{"line", t.sor}, {"text", t.Angolul()}});
   }
   return j;
 }
@@ -336,7 +336,7 @@ void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
     j["dependencies"] = json(kHelye);
     j["warnings"] = json::array();
     for (const Tipp& t : m.tippek) {
-      j["warnings"].push_back({{"line", t.sor}, {"text", t.szoveg}});
+      j["warnings"].push_back({{"line", t.sor}, {"text", t.Angolul()}});
     }
     Lezaras_jsonban(m, j);
     ki = j.dump(-1, ' ', false, json::error_handler_t::replace);

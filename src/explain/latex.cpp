@@ -152,9 +152,9 @@ void Latexben(const Magyarazat& m, std::string& ki) {
     ki += "\\begin{itemize}\n";
     for (const Tipp& t : m.tippek) {
       ki += "\\item " +
-            Latex_szoveg(t.sor == 0 ? t.szoveg
+            Latex_szoveg(t.sor == 0 ? t.Szoveg()
                                     : Kitolt(_("line {1}: {2}"),
-                                             {Szam(t.sor), t.szoveg})) +
+                                             {Szam(t.sor), t.Szoveg()})) +
             "\n";
     }
     ki += "\\end{itemize}\n";
@@ -168,7 +168,7 @@ void Latexben(const Magyarazat& m, std::string& ki) {
     Cim(_("Components (rows):"), ki);
     Lista(
         be.Felbontas.size(),
-        [&](size_t r) { return Latex_szoveg(be.Szoveg(m.be.sorok[r])); }, ki);
+        [&](size_t r) { return Latex_szoveg(be.Szoveg(be.komponens_sorok[r])); }, ki);
   }
   Lancolas_latexben(m, ki);
   ki += "\n\\medskip\n";

@@ -269,8 +269,8 @@ void Tippek_szovegesen(const Magyarazat& m, std::string& ki) {
   ki += "\n";
   for (const Tipp& t : m.tippek) {
     ki += "  " +
-          (t.sor == 0 ? t.szoveg
-                      : Kitolt(_("line {1}: {2}"), {Szam(t.sor), t.szoveg})) +
+          (t.sor == 0 ? t.Szoveg()
+                      : Kitolt(_("line {1}: {2}"), {Szam(t.sor), t.Szoveg()})) +
           "\n";
   }
   ki += "\n";
@@ -375,7 +375,7 @@ void Szovegesen(const Magyarazat& m, std::string& ki) {
   ki += _("Components (rows):");
   ki += "\n";
   for (uint32_t r = 0; r < be.Felbontas.size(); ++r) {
-    ki += "  " + Szam(r + 1) + " " + be.Szoveg(m.be.sorok[r]) + "\n";
+    ki += "  " + Szam(r + 1) + " " + be.Szoveg(be.komponens_sorok[r]) + "\n";
   }
   ki += "\n";
   Lancolas(m, ki);

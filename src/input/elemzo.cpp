@@ -55,7 +55,8 @@ bool Elemez(const std::vector<std::string_view>& sorok,
   size_t tomoritve = 0;
   for (; i < sorok.size() && sorok[i].size() > (i == 0 ? bom : 0); ++i) {
     be.Felbontas.emplace_back();
-    Komponens_bont(sorok[i].substr(i == 0 ? bom : 0), be.Felbontas.back());
+    be.komponens_sorok.push_back(sorok[i].substr(i == 0 ? bom : 0));
+    Komponens_bont(be.komponens_sorok.back(), be.Felbontas.back());
     for (const Nev& nev : be.Felbontas.back()) {
       be.Attributumok.push_back(nev);
       if (be.Attributumok.size() > 2 * tomoritve + 1024) {

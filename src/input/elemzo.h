@@ -13,6 +13,7 @@
 // What the parser reads from the two sections of the input.
 struct Bemenet {
   std::vector<Nevlista> Felbontas;  // the components, in input order
+  std::vector<std::string_view> komponens_sorok;  // their lines, as read
   Nevlista Attributumok;            // every name once, sorted
   Funkc_Fugg Fuggesek;
   std::vector<std::string_view> fugges_sorok;  // each dependency's line text

@@ -2,6 +2,9 @@
 
 #include "kozos/uzenet.h"
 
+std::string Tipp::Szoveg() const { return Kitolt(_(minta), {elso, masodik}); }
+std::string Tipp::Angolul() const { return Kitolt(minta, {elso, masodik}); }
+
 namespace {
 
 bool Szokozzel(Nev nev) {
@@ -18,24 +21,35 @@ std::string Lathato(const Bemenet& be, Nev nev) {
 }
 
 Tipp Szokoz_tipp(const Bemenet& be, Nev nev, size_t sor) {
-  return {sor, Kitolt(_("the name '{1}' begins or ends with a space"),
-                      {Lathato(be, nev)})};
+  return {sor, N_("the name '{1}' begins or ends with a space"),
+          Lathato(be, nev), ""};
 }
 
 Tipp Nyil_tipp(size_t sor) {
-  return {sor, _("a component line holds '->': the empty line before the "
-                 "dependencies is probably missing")};
+  return {sor, N_("a component line holds '->': the empty line before the "
+                  "dependencies is probably missing"), "", ""};
 }
 
 Tipp Ures_tipp() {
-  return {0, _("the input starts with an empty line, so it has no "
-               "components")};
+  return {0, N_("the input starts with an empty line, so it has no "
+                "components"), "", ""};
 }
 
-// The component lines (1-based) up to the first empty one.
+Tipp Utana_tipp(size_t sor) {
+  return {sor, N_("a dependency after the second empty line is not read: "
+                  "the empty line before it is probably one too many"), "", ""};
+}
+
+// Whether line i is empty as the parser reads it: a first line that holds
+// only a byte-order mark is.
+bool Ures(const std::vector<std::string_view>& sorok, size_t i) {
+  return sorok[i].empty() || (i == 0 && sorok[0] == "\xef\xbb\xbf");
+}
+
+// The component lines up to the first empty one: their count.
 size_t Komponens_sorok(const std::vector<std::string_view>& sorok) {
   size_t n = 0;
-  while (n < sorok.size() && !sorok[n].empty()) ++n;
+  while (n < sorok.size() && !Ures(sorok, n)) ++n;
   return n;
 }
 
@@ -88,6 +102,16 @@ void Tippek(const std::vector<std::string_view>& sorok, const Bemenet& be,
       }
     }
   }
+  // Past the dependencies' empty line nothing is read: the first hundred
+  // lines there that read as dependencies are named.
+  size_t vege = n + 1;
+  while (vege < sorok.size() && !sorok[vege].empty()) ++vege;
+  for (size_t r = vege + 1, db = 0; r < sorok.size() && db < 100; ++r) {
+    if (sorok[r].find("->") != std::string_view::npos) {
+      ki.push_back(Utana_tipp(r + 1));
+      ++db;
+    }
+  }
 }
 
 std::string Magyarazo_tipp(const std::vector<std::string_view>& sorok,
@@ -110,7 +134,7 @@ std::string Magyarazo_tipp(const std::vector<std::string_view>& sorok,
       if ((Szokozzel(a) && a_vagott == nev) ||
           (Szokozzel(nev) && vagott == a)) {
         const Tipp t = Szokoz_tipp(be, Szokozzel(a) ? a : nev, r + 1);
-        return t.szoveg;
+        return t.Szoveg();
       }
     }
   }
@@ -118,9 +142,9 @@ std::string Magyarazo_tipp(const std::vector<std::string_view>& sorok,
   for (size_t r = 0; r < n; ++r) {
     if (sorok[r].find("->") != std::string_view::npos) {
       return Kitolt(_("line {1}: {2}"),
-                    {std::to_string(r + 1), Nyil_tipp(r + 1).szoveg});
+                    {std::to_string(r + 1), Nyil_tipp(r + 1).Szoveg()});
     }
   }
-  if (n == 0) return Ures_tipp().szoveg;
+  if (n == 0) return Ures_tipp().Szoveg();
   return "";
 }

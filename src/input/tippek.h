@@ -8,11 +8,16 @@
 #include "input/elemzo.h"
 
 // A slip an input probably holds, which changes nothing of what is read:
-// its line (1-based; 0 for the whole input) and the words that name it
-// (UTF-8, translated).
+// its line (1-based; 0 for the whole input) and the words that name it, an
+// English message with up to two values (UTF-8), which the text and LaTeX
+// reports translate and the JSON keeps as it is.
 struct Tipp {
-  size_t sor;
-  std::string szoveg;
+  size_t sor = 0;
+  const char* minta = "";
+  std::string elso, masodik;
+
+  std::string Szoveg() const;    // in the locale's language
+  std::string Angolul() const;
 };
 
 // The slips of an input read in full: a component line holding '->' (the
