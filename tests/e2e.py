@@ -165,6 +165,7 @@ def explanations():
     json_reports()
     implications()
     closures()
+    refused_goals()
     check("magyaraz usage", run([], binary=MAGYARAZ),
           (2, b"", "usage: felbontas-magyaraz [OPTION]... INPUT\n"))
 
@@ -199,6 +200,27 @@ def implications():
                   (None, None))
             check(label + " json two rows",
                   follows or len(doc["counterexample_relation"]) == 2, True)
+
+
+def refused_goals():
+    """Goals that are no dependency, or name no attribute, are refused,
+    with the slip that explains them."""
+    worked = os.path.join(CASES, "magyaraz", "worked.in")
+    no_arrow = "'%s' is not a dependency; write one as A->C or A->>C\n"
+    table = [
+        ("A", no_arrow % "A"),
+        ("", no_arrow % ""),
+        ("A,C", no_arrow % "A,C"),
+        ("A -> C", "'A ' does not occur in any component\n"
+                   "  hint: the name 'A\u2423' begins or ends with a space\n"),
+        ("AB->C", "'AB' does not occur in any component\n"
+                  "  hint: 'AB' runs attribute names together: write A,B\n"),
+    ]
+    for goal, err in table:
+        status, out, got = run(["--implies", goal, worked], binary=MAGYARAZ)
+        check("goal %r refused" % goal,
+              (status, out, got.encode("latin-1").decode("utf-8", "replace")),
+              (1, b"", "felbontas-magyaraz: --implies: " + err))
 
 
 def closures():

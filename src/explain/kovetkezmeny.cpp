@@ -80,8 +80,15 @@ int Kerdez(Magyarazat& m, std::string& hiba) {
   Tippek(m.be.sorok, be, m.tippek);
   bool tobbertekes = false;
   Nev ismeretlen;
+  // A goal without an arrow would read as a trivial one.
+  if (k.szoveg.find("->") == std::string::npos) {
+    hiba = Kitolt(_("--implies: '{1}' is not a dependency; write one as "
+                    "A->C or A->>C"),
+                  {be.Szoveg(k.szoveg)});
+    return 1;
+  }
   if (!Fuggest_olvas(k.szoveg, attr, k.bal, k.jobb, tobbertekes, ismeretlen)) {
-    hiba = Ismeretlen_nev("--implies", be.Szoveg(ismeretlen));
+    hiba = Ismeretlen_tippel("--implies", m.be.sorok, be, ismeretlen);
     return 1;
   }
   Funkc_Fugg cel;

@@ -56,7 +56,7 @@ int Lezar(Magyarazat& m, std::string& hiba) {
   for (const Nev& nev : x) {
     const auto p = Index(attr, nev);
     if (!p) {
-      hiba = Ismeretlen_nev("--closure", be.Szoveg(nev));
+      hiba = Ismeretlen_tippel("--closure", m.be.sorok, be, nev);
       return 1;
     }
     benne[*p] = true;

@@ -87,9 +87,7 @@ bool Elemez(const std::vector<std::string_view>& sorok,
                        ismeretlen)) {
       std::string hely = fajlnev.empty() ? "" : fajlnev + ":";
       hely += std::to_string(i + 1);
-      hiba = Ismeretlen_nev(hely, be.Szoveg(ismeretlen));
-      const std::string tipp = Magyarazo_tipp(sorok, be, ismeretlen);
-      if (!tipp.empty()) hiba += "\n" + Kitolt(_("  hint: {1}"), {tipp});
+      hiba = Ismeretlen_tippel(hely, sorok, be, ismeretlen);
       return false;
     }
     be.Fuggesek.Bal.push_back(std::move(bal));

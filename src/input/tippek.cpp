@@ -148,3 +148,12 @@ std::string Magyarazo_tipp(const std::vector<std::string_view>& sorok,
   if (n == 0) return Ures_tipp().Szoveg();
   return "";
 }
+
+std::string Ismeretlen_tippel(const std::string& hely,
+                              const std::vector<std::string_view>& sorok,
+                              const Bemenet& be, Nev nev) {
+  std::string ki = Ismeretlen_nev(hely, be.Szoveg(nev));
+  const std::string tipp = Magyarazo_tipp(sorok, be, nev);
+  if (!tipp.empty()) ki += "\n" + Kitolt(_("  hint: {1}"), {tipp});
+  return ki;
+}

@@ -33,4 +33,10 @@ void Tippek(const std::vector<std::string_view>& sorok, const Bemenet& be,
 std::string Magyarazo_tipp(const std::vector<std::string_view>& sorok,
                            const Bemenet& be, Nev nev);
 
+// "WHERE: 'NAME' does not occur in any component", with the slip that
+// explains it on a second line when there is one.
+std::string Ismeretlen_tippel(const std::string& hely,
+                              const std::vector<std::string_view>& sorok,
+                              const Bemenet& be, Nev nev);
+
 #endif  // FELBONTAS_INPUT_TIPPEK_H_
