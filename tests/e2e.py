@@ -216,6 +216,12 @@ def refused_goals():
         ("AB->C", "'AB' does not occur in any component\n"
                   "  hint: 'AB' runs attribute names together: write A,B\n"),
     ]
+    # A goal typed in UTF-8 matches the names of an ISO 8859-2 input.
+    latin2 = os.path.join(CASES, "lower_case_and_latin2.in")
+    names = read(latin2).split(b"\n")[0].decode("iso-8859-2").split(",")
+    status, out, err = run(["--implies", names[0] + "->" + names[-1], latin2],
+                           binary=MAGYARAZ)
+    check("a UTF-8 goal on an ISO 8859-2 input", (status, err), (0, ""))
     for goal, err in table:
         status, out, got = run(["--implies", goal, worked], binary=MAGYARAZ)
         check("goal %r refused" % goal,

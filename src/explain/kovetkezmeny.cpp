@@ -77,6 +77,7 @@ int Kerdez(Magyarazat& m, std::string& hiba) {
   const Nevlista& attr = be.Attributumok;
   Kerdes& k = m.kerdes;
   m.kerdes_e = true;
+  k.szoveg = Bemenet_kodolasaban(k.szoveg, be.utf8);
   Tippek(m.be.sorok, be, m.tippek);
   bool tobbertekes = false;
   Nev ismeretlen;

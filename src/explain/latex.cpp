@@ -168,7 +168,10 @@ void Latexben(const Magyarazat& m, std::string& ki) {
     Cim(_("Components (rows):"), ki);
     Lista(
         be.Felbontas.size(),
-        [&](size_t r) { return Latex_szoveg(be.Szoveg(be.komponens_sorok[r])); }, ki);
+        [&](size_t r) {
+          return Latex_szoveg(be.Szoveg(be.komponens_sorok[r]));
+        },
+        ki);
   }
   Lancolas_latexben(m, ki);
   ki += "\n\\medskip\n";

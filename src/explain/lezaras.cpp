@@ -49,6 +49,7 @@ int Lezar(Magyarazat& m, std::string& hiba) {
   const uint32_t C = attr.size();
   Magyarazat::Lezaras& l = m.lezaras;
   m.lezaras_e = true;
+  l.szoveg = Bemenet_kodolasaban(l.szoveg, be.utf8);
   Tippek(m.be.sorok, be, m.tippek);
   Nevlista x;
   Komponens_bont(l.szoveg, x);

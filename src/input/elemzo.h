@@ -14,7 +14,7 @@
 struct Bemenet {
   std::vector<Nevlista> Felbontas;  // the components, in input order
   std::vector<std::string_view> komponens_sorok;  // their lines, as read
-  Nevlista Attributumok;            // every name once, sorted
+  Nevlista Attributumok;                          // every name once, sorted
   Funkc_Fugg Fuggesek;
   std::vector<std::string_view> fugges_sorok;  // each dependency's line text
   std::vector<size_t> fugges_sorszamok;        // and its 1-based line number

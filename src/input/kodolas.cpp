@@ -75,3 +75,27 @@ std::string Utf8_kent(std::string_view szoveg, bool utf8) {
   }
   return ki;
 }
+
+std::string Bemenet_kodolasaban(std::string_view szoveg, bool utf8) {
+  const bool szoveg_utf8 = Ervenyes_utf8(szoveg);
+  if (utf8) return szoveg_utf8 ? std::string(szoveg) : Utf8_kent(szoveg, false);
+  if (!szoveg_utf8) return std::string(szoveg);
+  std::string ki;
+  for (size_t i = 0; i < szoveg.size();) {
+    const unsigned char c = szoveg[i];
+    // Valid UTF-8: the lead byte tells the length.
+    const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    uint32_t kod = n == 1 ? c : c & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) kod = kod << 6 | (szoveg[i + k] & 0x3F);
+    i += n;
+    if (kod < 0xA0) {
+      ki += static_cast<char>(kod);
+      continue;
+    }
+    size_t b = 0;
+    while (b < 96 && kLatin2[b] != kod) ++b;
+    if (b == 96) return std::string(szoveg);  // not ISO 8859-2: as it is
+    ki += static_cast<char>(0xA0 + b);
+  }
+  return ki;
+}

@@ -26,18 +26,24 @@ Tipp Szokoz_tipp(const Bemenet& be, Nev nev, size_t sor) {
 }
 
 Tipp Nyil_tipp(size_t sor) {
-  return {sor, N_("a component line holds '->': the empty line before the "
-                  "dependencies is probably missing"), "", ""};
+  return {sor,
+          N_("a component line holds '->': the empty line before the "
+             "dependencies is probably missing"),
+          "", ""};
 }
 
 Tipp Ures_tipp() {
-  return {0, N_("the input starts with an empty line, so it has no "
-                "components"), "", ""};
+  return {0,
+          N_("the input starts with an empty line, so it has no "
+             "components"),
+          "", ""};
 }
 
 Tipp Utana_tipp(size_t sor) {
-  return {sor, N_("a dependency after the second empty line is not read: "
-                  "the empty line before it is probably one too many"), "", ""};
+  return {sor,
+          N_("a dependency after the second empty line is not read: "
+             "the empty line before it is probably one too many"),
+          "", ""};
 }
 
 // Whether line i is empty as the parser reads it: a first line that holds

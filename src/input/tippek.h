@@ -16,7 +16,7 @@ struct Tipp {
   const char* minta = "";
   std::string elso, masodik;
 
-  std::string Szoveg() const;    // in the locale's language
+  std::string Szoveg() const;  // in the locale's language
   std::string Angolul() const;
 };
 

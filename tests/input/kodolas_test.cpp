@@ -52,4 +52,48 @@ TEST(Utf8_kent, ReadsEveryNameTheWayOfTheWholeInput) {
   }
 }
 
+// A goal typed in one encoding matches the names of an input in the other:
+// the typed text is brought to the input's encoding where it can be.
+TEST(Bemenet_kodolasaban, BringsTypedTextToTheInputsEncoding) {
+  const struct {
+    std::string be;
+    bool utf8;
+    std::string ki;
+  } esetek[] = {
+      {"K\xc3\xb3"
+       "d->C\xc3\xad"
+       "m"s,
+       false,
+       "K\xf3"
+       "d->C\xed"
+       "m"s},  // UTF-8
+      {"K\xf3"
+       "d->C\xed"
+       "m"s,
+       false,
+       "K\xf3"
+       "d->C\xed"
+       "m"s},  // Latin-2
+      {"K\xf3"
+       "d->C\xed"
+       "m"s,
+       true,
+       "K\xc3\xb3"
+       "d->C\xc3\xad"
+       "m"s},
+      {"K\xc3\xb3"
+       "d"s,
+       true,
+       "K\xc3\xb3"
+       "d"s},
+      {"\xc5\x91\xc5\xb1"s, false, "\xf5\xfb"s},  // ő, ű
+      {"\xe2\x82\xac"s, false, "\xe2\x82\xac"s},  // no euro in Latin-2
+      {"A->C"s, false, "A->C"s},
+      {""s, false, ""s},
+  };
+  for (const auto& e : esetek) {
+    EXPECT_EQ(Bemenet_kodolasaban(e.be, e.utf8), e.ki) << e.be << " " << e.utf8;
+  }
+}
+
 }  // namespace
