@@ -7,6 +7,7 @@ Needs pdflatex and pdftotext (texlive-latex-base, poppler-utils); without
 them it says so and exits 77, which CTest counts as skipped.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -45,6 +46,11 @@ ROWS = [
      ["Név", "Ár", "tex:Őr", "tex:Űr", "tex:ŁÓDŹ"]),
     ("N\xe9v,\xc1r\n\xd5r,\xc1r\n\n".encode("latin-1"), [], ["Név", "Ár"]),
     ("☃,Ħ\n☃,B\n\n".encode(), [], ["U+2603", "U+0126"]),
+    # Names that once stopped pdflatex or ran off the page.
+    (b"[x,B\nB,C\n\n[x->C\n", [], ["[x", "[x->C"]),
+    (b"A" + b"x" * 2000 + b",B\nB,C\n\nB->C\n", [], ["Axxxxxxxxxxxxxxxxxxx"]),
+    (b"A" + b"y" * 6000 + b",B\nB,C\n\nA" + b"y" * 6000 + b"->B\n", [],
+     ["Ayyyyyyyyyyyyyyyyyyy"]),
 ]
 
 with tempfile.TemporaryDirectory() as tmp:
@@ -61,6 +67,10 @@ with tempfile.TemporaryDirectory() as tmp:
         if p.returncode != 0:
             check(label + ": pdflatex", p.stdout[-800:], "")
             continue
+        # Nothing runs off the page by more than a few points.
+        log = open(os.path.join(tmp, "%d.log" % i), errors="replace").read()
+        over = [float(x) for x in re.findall(r"Overfull \\hbox \(([\d.]+)pt", log)]
+        check(label + ": fits the page", [x for x in over if x > 10], [])
         text = subprocess.run(["pdftotext", "-layout", "%d.pdf" % i, "-"],
                               cwd=tmp, capture_output=True).stdout.decode()
         flat = " ".join(text.split())

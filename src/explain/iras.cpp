@@ -131,12 +131,25 @@ std::string Latex_szimbolum(Kod kod, uint32_t oszlop) {
 
 std::string Latex_szoveg(std::string_view utf8) {
   std::string ki;
+  // A line may break after every 20th character of a run without spaces,
+  // so that a long name stays on the page.
+  size_t futas = 0;
   for (size_t i = 0; i < utf8.size();) {
     const size_t eleje = i;
     const uint32_t c = Kodpont(utf8, i);
     Karakter(utf8, eleje, i, c, ki);
+    futas = c == ' ' ? 0 : futas + 1;
+    if (futas % 20 == 0 && futas > 0 && i < utf8.size()) ki += "\\allowbreak{}";
   }
   return ki;
+}
+
+std::string Latex_fejlec(std::string_view utf8) {
+  size_t i = 0;
+  for (size_t n = 0; n < kLegtobbFejlec && i < utf8.size(); ++n)
+    Kodpont(utf8, i);
+  if (i == utf8.size()) return Latex_szoveg(utf8);
+  return Latex_szoveg(utf8.substr(0, i)) + "\\ldots{}";
 }
 
 const Iras kSzovegesIras = {Valtozatlan, Szimbolum, Valtozatlan};

@@ -25,4 +25,9 @@ extern const Iras kLatexIras;
 // installation cannot set written as its code point, U+XXXX.
 std::string Latex_szoveg(std::string_view utf8);
 
+// A name as a tableau's column heading: past kLegtobbFejlec characters it
+// is cut, with an ellipsis (the list of attributes gives it whole).
+constexpr size_t kLegtobbFejlec = 24;
+std::string Latex_fejlec(std::string_view utf8);
+
 #endif  // FELBONTAS_EXPLAIN_IRAS_H_

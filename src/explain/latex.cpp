@@ -14,6 +14,8 @@ const char kEleje[] =
     "\\usepackage[margin=2cm]{geometry}\n"
     "\\setlength{\\parindent}{0pt}\n"
     "\\setlength{\\parskip}{0.5ex}\n"
+    "% Ragged right, so that a long name breaks where the text allows it.\n"
+    "\\raggedright\n"
     "% A tableau at its size, or scaled down to the page's width and height.\n"
     "\\newsavebox{\\tabladoboz}\n"
     "\\newcommand{\\tabla}[1]{\\par\\sbox{\\tabladoboz}{#1}%\n"
@@ -50,7 +52,7 @@ void Bekezdesek(const std::string& sorok, bool kiemel, std::string& ki) {
 void Tablazat(const Tabla& t, const Bemenet& be, std::string& ki) {
   ki += "\\tabla{\\begin{tabular}{r|" + std::string(t.oszlopok, 'l') + "}\n";
   for (uint32_t p = 0; p < t.oszlopok; ++p) {
-    ki += " & \\textbf{" + Latex_szoveg(be.Szoveg(be.Attributumok[p])) + "}";
+    ki += " & \\textbf{" + Latex_fejlec(be.Szoveg(be.Attributumok[p])) + "}";
   }
   ki += " \\\\\n\\hline\n";
   for (uint32_t r = 0; r < t.sorok; ++r) {
@@ -71,7 +73,8 @@ void Lista(size_t n, F elem, std::string& ki) {
     return;
   }
   ki += "\\begin{enumerate}\n";
-  for (size_t i = 0; i < n; ++i) ki += "\\item " + elem(i) + "\n";
+  // {} ends \\item's optional argument: an item may start with '['.
+  for (size_t i = 0; i < n; ++i) ki += "\\item{} " + elem(i) + "\n";
   ki += "\\end{enumerate}\n";
 }
 
@@ -151,7 +154,7 @@ void Latexben(const Magyarazat& m, std::string& ki) {
     Cim(_("Hints:"), ki);
     ki += "\\begin{itemize}\n";
     for (const Tipp& t : m.tippek) {
-      ki += "\\item " +
+      ki += "\\item{} " +
             Latex_szoveg(t.sor == 0 ? t.Szoveg()
                                     : Kitolt(_("line {1}: {2}"),
                                              {Szam(t.sor), t.Szoveg()})) +
