@@ -295,6 +295,15 @@ def slips(tmp):
          "with an empty line, so it has no components\n", None),
         ("no components, no dependencies", b"\n\n", 0, "",
          [(0, "the input starts with an empty line, so it has no components")]),
+        ("arrow without '>'", b"A,B\nB,C\n\nA,B-C\n", 1,
+         "4: 'B-C' does not occur in any component\n"
+         "  hint: 'B-C' has '-' for the arrow '->': write B->C\n", None),
+        ("names separated by spaces", b"A,B\nB,C\n\nA B->C\n", 1,
+         "4: 'A B' does not occur in any component\n"
+         "  hint: 'A B' separates names with spaces: write A,B\n", None),
+        ("a name in another case", b"A,B\nB,C\n\nb->c\n", 1,
+         "4: 'b' does not occur in any component\n"
+         "  hint: 'b' differs from the attribute 'B' only in case\n", None),
         ("BOM alone on line 1", b"\xef\xbb\xbf\nA->B\n", 1,
          "2: 'A' does not occur in any component\n  hint: the input starts "
          "with an empty line, so it has no components\n", None),

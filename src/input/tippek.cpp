@@ -1,5 +1,7 @@
 #include "input/tippek.h"
 
+#include <algorithm>
+
 #include "kozos/uzenet.h"
 
 std::string Tipp::Szoveg() const { return Kitolt(_(minta), {elso, masodik}); }
@@ -85,6 +87,31 @@ std::string Szetvalaszt(const Bemenet& be, Nev nev) {
   return ki;
 }
 
+// Whether every part of `nev` between `jel` bytes is an attribute.
+bool Csupa_attributum(const Bemenet& be, Nev nev, char jel) {
+  for (size_t i = 0;;) {
+    const size_t j = std::min(nev.find(jel, i), nev.size());
+    if (!Index(be.Attributumok, nev.substr(i, j - i))) return false;
+    if (j == nev.size()) return true;
+    i = j + 1;
+  }
+}
+
+// `nev` in ASCII lower case, and whether some attribute differs from it
+// in case only: that attribute, or empty.
+Nev Csak_kisbetuben(const Bemenet& be, Nev nev) {
+  const auto kicsi = [](Nev s) {
+    std::string k(s);
+    for (char& c : k) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    return k;
+  };
+  const std::string keresett = kicsi(nev);
+  for (Nev a : be.Attributumok) {
+    if (a.size() == nev.size() && kicsi(a) == keresett) return a;
+  }
+  return Nev();
+}
+
 }  // namespace
 
 void Tippek(const std::vector<std::string_view>& sorok, const Bemenet& be,
@@ -126,6 +153,27 @@ std::string Magyarazo_tipp(const std::vector<std::string_view>& sorok,
   if (!reszek.empty()) {
     return Kitolt(_("'{1}' runs attribute names together: write {2}"),
                   {be.Szoveg(nev), reszek});
+  }
+  // An arrow typed without its '>': B-C, A,B-C.
+  const size_t kotojel = nev.find('-');
+  if (kotojel != Nev::npos && kotojel > 0 &&
+      Csupa_attributum(be, nev.substr(0, kotojel), ',') &&
+      Csupa_attributum(be, nev.substr(kotojel + 1), ',')) {
+    return Kitolt(_("'{1}' has '-' for the arrow '->': write {2}"),
+                  {be.Szoveg(nev), be.Szoveg(nev.substr(0, kotojel)) + "->" +
+                                       be.Szoveg(nev.substr(kotojel + 1))});
+  }
+  // Names separated by spaces: A B.
+  if (nev.find(' ') != Nev::npos && Csupa_attributum(be, nev, ' ')) {
+    std::string vesszovel = be.Szoveg(nev);
+    for (char& c : vesszovel) c = c == ' ' ? ',' : c;
+    return Kitolt(_("'{1}' separates names with spaces: write {2}"),
+                  {be.Szoveg(nev), vesszovel});
+  }
+  const Nev masik = Csak_kisbetuben(be, nev);
+  if (!masik.empty()) {
+    return Kitolt(_("'{1}' differs from the attribute '{2}' only in case"),
+                  {be.Szoveg(nev), be.Szoveg(masik)});
   }
   const size_t eleje = nev.find_first_not_of(' ');
   const Nev vagott =

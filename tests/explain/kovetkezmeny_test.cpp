@@ -66,7 +66,12 @@ TEST(Kovetkezik_e, RefusesAGoalOfUnknownNames) {
       {"A->Q", "--implies: 'Q' does not occur in any component"},
       {"Q->>A", "--implies: 'Q' does not occur in any component"},
       {"A->>", "--implies: '' does not occur in any component"},
-      {"A, B->C", "--implies: ' B' does not occur in any component"},
+      {"A, B->C",
+       "--implies: ' B' does not occur in any component\n"
+       "  hint: the name '\xe2\x90\xa3"
+       "B' begins or ends with a space"},
+      {"A", "--implies: 'A' is not a dependency; write one as A->C or A->>C"},
+      {"", "--implies: '' is not a dependency; write one as A->C or A->>C"},
   };
   for (const auto& e : esetek) {
     const Valasz v = Kerdez("A,B,C\n\nA->B\n", e.cel);

@@ -68,7 +68,9 @@ TEST(Elemez, RefusesNamesThatNoComponentHolds) {
        "in.txt:3: ' B' does not occur in any component\n"
        "  hint: the name '\xe2\x90\xa3"
        "B' begins or ends with a space"},
-      {"A,B\r\n\r\nA->b\r\n", "in.txt:3: 'b' does not occur in any component"},
+      {"A,B\r\n\r\nA->b\r\n",
+       "in.txt:3: 'b' does not occur in any component\n"
+       "  hint: 'b' differs from the attribute 'B' only in case"},
       {"A,B\n\nB->A\nA->B->C\n",
        "in.txt:4: 'C' does not occur in any component"},
       // The name as the whole input reads: here ISO 8859-2, so UTF-8 text.
