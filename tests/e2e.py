@@ -388,6 +388,7 @@ def json_reports():
             check(label + " stdout", out, b"")
             continue
         doc = json.loads(out)
+        check(label + " format", doc["format"], 1)
         lossless = b"Verdict: vesztes\xc3\xa9gmentes" in text
         check(label + " lossless", doc["lossless"], lossless)
         check(label + " verdict", doc["verdict"],

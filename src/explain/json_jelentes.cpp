@@ -339,6 +339,7 @@ void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
       j["warnings"].push_back({{"line", t.sor}, {"text", t.Angolul()}});
     }
     Lezaras_jsonban(m, j);
+    j["format"] = kJsonFormatum;
     ki = j.dump(-1, ' ', false, json::error_handler_t::replace);
     Behelyettesit("dependencies", Fuggosegek_szovegkent(be), ki);
     ki += "\n";
@@ -364,6 +365,7 @@ void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
     }
     j["preservation"] = megorzes;
   }
+  j["format"] = kJsonFormatum;
   ki = j.dump(-1, ' ', false, json::error_handler_t::replace);
   if (!kivonat) {
     Behelyettesit("dependencies", Fuggosegek_szovegkent(be), ki);

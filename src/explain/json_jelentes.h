@@ -13,4 +13,8 @@
 // the page shows of a large input.
 void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat = false);
 
+// The document's "format": raised when a key changes its meaning or goes,
+// so that a program reading it can tell.
+constexpr int kJsonFormatum = 1;
+
 #endif  // FELBONTAS_EXPLAIN_JSON_JELENTES_H_
