@@ -9,15 +9,28 @@
 #include <clocale>
 #include <cstring>
 
+#include "kozos/nevelo.h"
+
 std::string Kitolt(std::string_view minta,
                    std::initializer_list<std::string_view> ertekek) {
   std::string ki;
   for (size_t i = 0; i < minta.size(); ++i) {
-    const size_t k = i + 1 < minta.size() ? minta[i + 1] - '1' : ertekek.size();
-    if (minta[i] == '{' && k < ertekek.size() && i + 2 < minta.size() &&
-        minta[i + 2] == '}') {
-      ki += ertekek.begin()[k];
-      i += 2;
+    // {N}, or {aN} and {AN}: the article before value N, as a translation
+    // asks for it.
+    const bool nevelo =
+        i + 1 < minta.size() && (minta[i + 1] == 'a' || minta[i + 1] == 'A');
+    const size_t j = i + 1 + (nevelo ? 1 : 0);
+    const size_t k = j < minta.size() ? minta[j] - '1' : ertekek.size();
+    if (minta[i] == '{' && k < ertekek.size() && j + 1 < minta.size() &&
+        minta[j + 1] == '}') {
+      if (nevelo) {
+        std::string a = Nevelo(ertekek.begin()[k]);
+        if (minta[i + 1] == 'A') a[0] = 'A';
+        ki += a;
+      } else {
+        ki += ertekek.begin()[k];
+      }
+      i = j + 1;
     } else {
       ki += minta[i];
     }

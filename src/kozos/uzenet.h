@@ -12,7 +12,8 @@
 #define N_(szoveg) szoveg
 
 // The message with {1}, {2}, ... replaced by the values, in any order a
-// translation puts them.
+// translation puts them; {a1} and {A1} give the Hungarian article before
+// value 1 (Nevelo), in small or capital letter.
 std::string Kitolt(std::string_view minta,
                    std::initializer_list<std::string_view> ertekek);
 
