@@ -239,6 +239,15 @@ async function looks(browser, oldal) {
     document.getElementById('show-answer').textContent,
     document.getElementById('step-next').getAttribute('aria-label')]),
   ['Tábla', 'Válasz megjelenítése', 'Következő lépés']);
+  // The article, as the library chooses it (its table test is the same).
+  const esetek = [['1', 'az'], ['2', 'a'], ['5', 'az'], ['10', 'a'], ['50', 'az'],
+                  ['1000', 'az'], ['1000000', 'az'], ['A', 'az'], ['Isbn', 'az'],
+                  ['Őr', 'az'], ['F', 'az'], ['S', 'az'], ['SQL', 'az'], ['B', 'a'],
+                  ['Kód', 'a'], ['Name', 'a'], ["'A'", 'az']];
+  egyezik('articles', await page.evaluate((es) => es.map(([w]) => Szoveg.nevelo(w)), esetek),
+          esetek.map(([, a]) => a));
+  egyezik('a sentence with its articles', await page.$eval('#steps li button',
+      (b) => b.textContent.includes('az 1. és a 2. sor egyezik')), true);
   await page.click('#lang-en');  // the choice is remembered for the next page
   await varj(page, elotte + 2);
   await page.close();
