@@ -24,30 +24,38 @@ if not shutil.which("pdflatex") or not shutil.which("pdftotext"):
     sys.exit(77)
 
 # {input, extra arguments, what the PDF's text must hold}: every name comes
-# back as written, or as its code point where a basic TeX cannot set it.
-# pdftotext reads no letter past Latin-1 from the bitmap T1 fonts of a basic
-# installation; for those, "tex:" looks in the document's source instead.
+# back as written, or as its code point where a basic TeX cannot set it;
+# arrows as arrows. With Latin Modern (Debian's lmodern) the fonts are
+# scalable and every letter reads back; without it pdftotext reads no letter
+# past Latin-1 from the bitmap fonts, and "lm:" looks in the document's
+# source instead.
+LMODERN = subprocess.run(["kpsewhich", "lmodern.sty"],
+                         capture_output=True).returncode == 0
 ROWS = [
     (read(os.path.join(CASES, "magyaraz", "worked.in")), [],
-     ["Verdict: veszteségmentes (lossless)", "B->C: rows 1, 2 agree on B"]),
+     ["Verdict: veszteségmentes (lossless)", "B→C: rows 1, 2 agree on B"]),
     (read(os.path.join(CASES, "magyaraz", "lossy_textbook.in")), [],
      ["Verdict: nem veszteségmentes (not lossless)", "Counterexample",
       "not preserved"]),
     (read(os.path.join(CASES, "magyaraz", "mvd_lossy.in")), [],
-     ["new row", "Multivalued dependencies are not part of this test."]),
+     ["new row", "Multivalued dependencies are not part of this test.",
+      "A↠B", "A→D"]),
     (read(os.path.join(CASES, "magyaraz", "too_wide.in")), [],
      ["too many to draw", "in all"]),
     (b"A,B\nB,C\n\nA->B\nB->C\n", ["--implies", "A->C"],
-     ["Question: does A->C follow?", "Verdict: következik (follows)"]),
+     ["Question: does A→C follow?", "Verdict: következik (follows)"]),
     (b"A$,B_1&,C%~\n{x}^,\\y,#z\n\nA$->B_1&\n", [],
-     ["A$", "B_1&", "C%~", "{x}^", "\\y", "#z", "A$->B_1&"]),
+     ["A$", "B_1&", "C%~", "{x}^", "\\y", "#z", "A$→B_1&"]),
     (b"a--b,c''d,<<e>>,f``g\n\n", [], ["a--b", "c''d", "<<e>>"]),
     ("Név,Ár\nŐr,Űr,ŁÓDŹ\n\nNév->Őr\n".encode(), [],
-     ["Név", "Ár", "tex:Őr", "tex:Űr", "tex:ŁÓDŹ"]),
+     ["Név", "Ár", "lm:Őr", "lm:Űr", "lm:ŁÓDŹ", "lm:Név→Őr"]),
+    # Hungarian, with its ő and ű.
+    (read(os.path.join(CASES, "magyaraz", "worked.in")), ["hu"],
+     ["Végső tábla", "lm:Kezdő tábla", "lm:lépések", "B→C"]),
     ("N\xe9v,\xc1r\n\xd5r,\xc1r\n\n".encode("latin-1"), [], ["Név", "Ár"]),
     ("☃,Ħ\n☃,B\n\n".encode(), [], ["U+2603", "U+0126"]),
     # Names that once stopped pdflatex or ran off the page.
-    (b"[x,B\nB,C\n\n[x->C\n", [], ["[x", "[x->C"]),
+    (b"[x,B\nB,C\n\n[x->C\n", [], ["[x", "[x→C"]),
     (b"A" + b"x" * 2000 + b",B\nB,C\n\nB->C\n", [], ["Axxxxxxxxxxxxxxxxxxx"]),
     (b"A" + b"y" * 6000 + b",B\nB,C\n\nA" + b"y" * 6000 + b"->B\n", [],
      ["Ayyyyyyyyyyyyyyyyyyy"]),
@@ -58,7 +66,9 @@ with tempfile.TemporaryDirectory() as tmp:
         label = "%r %s" % (data[:40], " ".join(args))
         path = os.path.join(tmp, "%d.txt" % i)
         write(path, data)
-        status, tex, err = run(MAGYARAZ, ["--latex"] + args + [path])
+        env = dict(ENGLISH, LC_ALL="hu_HU.UTF-8") if args == ["hu"] else None
+        status, tex, err = run(MAGYARAZ, ["--latex"] + [a for a in args if a != "hu"] +
+                               [path], env=env)
         check(label + ": status", (status, err), (0, ""))
         write(os.path.join(tmp, "%d.tex" % i), tex)
         p = subprocess.run(["pdflatex", "-interaction=nonstopmode",
@@ -76,8 +86,11 @@ with tempfile.TemporaryDirectory() as tmp:
         flat = " ".join(text.split())
         source = tex.decode()
         for w in want:
-            if w.startswith("tex:"):
-                check(label + ": source holds " + w, w[4:] in source, True)
+            if w.startswith("lm:") and LMODERN:
+                check(label + ": PDF holds " + w, w[3:] in flat, True)
+            elif w.startswith("lm:"):
+                check(label + ": source holds " + w,
+                      w[3:].replace("→", "$\\rightarrow$") in source, True)
             else:
                 check(label + ": PDF holds " + w, w in flat, True)
 

@@ -135,6 +135,26 @@ std::string Latex_szoveg(std::string_view utf8) {
   // so that a long name stays on the page.
   size_t futas = 0;
   for (size_t i = 0; i < utf8.size();) {
+    // Arrows as arrows; an ordinal number stays with the word after it.
+    if (utf8.substr(i, 3) == "->>") {
+      ki += "$\\twoheadrightarrow$";
+      i += 3;
+      futas += 3;
+      continue;
+    }
+    if (utf8.substr(i, 2) == "->") {
+      ki += "$\\rightarrow$";
+      i += 2;
+      futas += 2;
+      continue;
+    }
+    if (utf8.substr(i, 2) == ". " && i > 0 && utf8[i - 1] >= '0' &&
+        utf8[i - 1] <= '9') {
+      ki += ".~";
+      i += 2;
+      futas = 0;
+      continue;
+    }
     const size_t eleje = i;
     const uint32_t c = Kodpont(utf8, i);
     Karakter(utf8, eleje, i, c, ki);
