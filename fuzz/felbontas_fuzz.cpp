@@ -160,16 +160,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
               }));
     Atalakit(jelentes);
     // Each dependency line as an implication goal: the answer's
-    // counterexample check holds, and the renderings are UTF-8.
+    // counterexample check holds, and the renderings are UTF-8. A line
+    // without an arrow, which the input reads as a trivial dependency, is
+    // refused as a goal.
     for (size_t d = 0; d < be.fugges_sorok.size() && d < 3; ++d) {
       Magyarazat k;
       k.be.tartalom = szoveg;
       std::string hiba3;
-      const int allapot = Kovetkezik_e_tartalmat(
-          "in.txt", std::string(be.fugges_sorok[d]), k, hiba3);
-      Ellenoriz(
-          allapot == 0 ||
-          (allapot == 1 && hiba3.find("the chase grows") != std::string::npos));
+      const std::string cel(be.fugges_sorok[d]);
+      const int allapot = Kovetkezik_e_tartalmat("in.txt", cel, k, hiba3);
+      const bool nyil_nelkul = cel.find("->") == std::string::npos;
+      Ellenoriz(nyil_nelkul
+                    ? allapot == 1 &&
+                          hiba3.find("is not a dependency") != std::string::npos
+                    : allapot == 0 ||
+                          (allapot == 1 &&
+                           hiba3.find("the chase grows") != std::string::npos));
       if (allapot != 0) continue;
       jelentes.clear();
       Szovegesen(k, jelentes);
