@@ -84,6 +84,21 @@ void Forma(Komponens_elemzes& k, const std::vector<Fd>& fedes,
 
 }  // namespace
 
+void Komponenst_elemez(Halmaz r, const std::vector<Fd>& fedes,
+                       const Kovetkeztetes* kov, Komponens_elemzes& k) {
+  k = Komponens_elemzes();
+  k.oszlopok = r;
+  if (static_cast<uint32_t>(__builtin_popcountll(r)) >
+      kLegtobbKomponensOszlop) {
+    return;
+  }
+  k.elemezve = true;
+  Fedes(
+      r, [&](Halmaz x) { return Lezaras(x, fedes) & r; }, k.vetulet);
+  k.kulcsok_teljes = Kulcsok(r, k.vetulet, kLegtobbKulcs, k.kulcsok);
+  Forma(k, fedes, kov);
+}
+
 void Elemez(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
             const std::vector<std::vector<uint32_t>>& komponensek, Elemzes& e) {
   e = Elemzes();
@@ -132,19 +147,8 @@ void Elemez(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
   e.komponensenkent = komponensek.size() <= kLegtobbKomponens;
   if (!e.komponensenkent) return;
   for (const std::vector<uint32_t>& oszl : komponensek) {
-    Komponens_elemzes k;
-    k.oszlopok = Halmazza(oszl);
-    if (static_cast<uint32_t>(__builtin_popcountll(k.oszlopok)) >
-        kLegtobbKomponensOszlop) {
-      e.komponensek.push_back(std::move(k));
-      continue;
-    }
-    k.elemezve = true;
-    const Halmaz r = k.oszlopok;
-    Fedes(
-        r, [&](Halmaz x) { return Lezaras(x, e.fedes) & r; }, k.vetulet);
-    k.kulcsok_teljes = Kulcsok(r, k.vetulet, kLegtobbKulcs, k.kulcsok);
-    Forma(k, e.fedes, kov.get());
-    e.komponensek.push_back(std::move(k));
+    e.komponensek.emplace_back();
+    Komponenst_elemez(Halmazza(oszl), e.fedes, kov.get(),
+                      e.komponensek.back());
   }
 }

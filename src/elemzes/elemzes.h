@@ -56,6 +56,13 @@ constexpr uint32_t kLegtobbKomponensOszlop = 16;
 constexpr size_t kLegtobbKulcs = 1000;
 constexpr size_t kLegtobbKomponens = 200;
 
+class Kovetkeztetes;
+
+// One component's projected FDs, keys and form under the schema's minimal
+// cover `fedes`; `kov`, the schema's implication, where MVDs take part.
+void Komponenst_elemez(Halmaz r, const std::vector<Fd>& fedes,
+                       const Kovetkeztetes* kov, Komponens_elemzes& k);
+
 void Elemez(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
             const std::vector<std::vector<uint32_t>>& komponensek, Elemzes& e);
 

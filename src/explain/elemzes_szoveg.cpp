@@ -8,11 +8,15 @@ namespace {
 
 const char* const kFormak[] = {"1NF", "2NF", "3NF", "BCNF", "4NF"};
 
+}  // namespace
+
 std::string Forma(Normalforma f) { return kFormak[static_cast<int>(f)]; }
 
 std::string Halmaz_nevei(Halmaz h, const Bemenet& be, const Iras& ir) {
   return Nevek(Oszlopai(h), be, ir);
 }
+
+namespace {
 
 std::string Fd_szoveg(const Fd& f, const Bemenet& be, const Iras& ir) {
   return Halmaz_nevei(f.bal, be, ir) + ir.nev("->") +
@@ -67,7 +71,7 @@ std::string Kulcsok_sora(const std::vector<Halmaz>& kulcsok, bool teljes,
 
 }  // namespace
 
-void Elemzes_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir) {
+bool Sema_elemzese(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
   const Elemzes& e = m.elemzes;
   if (e.ok != Elemzes::kKesz) {
@@ -82,7 +86,7 @@ void Elemzes_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir) {
                                 "dependencies.")),
                      {Szam(kLegtobbFd)});
     ki += "\n";
-    return;
+    return false;
   }
   auto fd = [&](const Fd& f) { return Fd_szoveg(f, be, ir); };
   ki += Kulcsok_sora(e.kulcsok, e.kulcsok_teljes, be, ir) + "\n";
@@ -99,6 +103,18 @@ void Elemzes_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir) {
       }
     }
   }
+  return true;
+}
+
+void Elemzes_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir) {
+  if (Sema_elemzese(m, ki, ir)) Komponensek_elemzese(m, ki, ir);
+}
+
+void Komponensek_elemzese(const Magyarazat& m, std::string& ki,
+                          const Iras& ir) {
+  const Bemenet& be = m.be.bemenet;
+  const Elemzes& e = m.elemzes;
+  auto fd = [&](const Fd& f) { return Fd_szoveg(f, be, ir); };
   const Normalforma csucs =
       e.tobbertekes ? Normalforma::k4NF : Normalforma::kBCNF;
   if (!e.komponensenkent) {
@@ -127,7 +143,6 @@ void Elemzes_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir) {
     ki += "  " + ir.minta(_("Projected dependencies: ")) +
           Felsorol(k.vetulet, fd, ir) + "\n";
     ki += "  " + Kulcsok_sora(k.kulcsok, k.kulcsok_teljes, be, ir) + "\n";
-    ;
     ki +=
         "  " + Kitolt(ir.minta(_("Normal form: {1}")), {Forma(k.forma)}) + "\n";
     if (k.van_sertes) {

@@ -143,6 +143,27 @@ json Lepesek(const Magyarazat& m) {
   return ki;
 }
 
+// Whether the decomposition preserves the FDs; null where not tested.
+json Megorzes_json(const Magyarazat& m) {
+  const Bemenet& be = m.be.bemenet;
+  json megorzes = {{"preserved", nullptr}, {"lost", json::array()}};
+  if (m.megorzes != Magyarazat::kNemVizsgalt) {
+    megorzes["preserved"] = m.megorzes == Magyarazat::kMegorzott;
+    for (uint32_t d : m.nem_megorzott) {
+      megorzes["lost"].push_back(be.Szoveg(be.fugges_sorok[d]));
+    }
+  }
+  return megorzes;
+}
+
+json Figyelmeztetesek(const Magyarazat& m) {
+  json ki = json::array();
+  for (const Tipp& t : m.tippek) {
+    ki.push_back({{"line", t.sor}, {"text", t.Angolul()}});
+  }
+  return ki;
+}
+
 // What both documents hold: the attributes, the dependencies, the
 // tableaux and the steps.
 json Lancolas(const Magyarazat& m, bool kivonat) {
@@ -157,10 +178,7 @@ json Lancolas(const Magyarazat& m, bool kivonat) {
   j["steps"] = m.racs ? Lepesek(m) : json(nullptr);
   j["final"] = m.racs ? Racs(m.vegso) : json(nullptr);
   j["step_count"] = m.lepesszam;
-  j["warnings"] = json::array();
-  for (const Tipp& t : m.tippek) {
-    j["warnings"].push_back({{"line", t.sor}, {"text", t.Angolul()}});
-  }
+  j["warnings"] = Figyelmeztetesek(m);
   return j;
 }
 
@@ -326,6 +344,54 @@ void Lezaras_jsonban(const Magyarazat& m, json& j) {
                                : "implication";
 }
 
+// --normalize: the derivation, the proposal and its check.
+void Javaslat_jsonban(const Magyarazat& m, json& j) {
+  const Bemenet& be = m.be.bemenet;
+  const Normalizalas& n = m.normalizalas;
+  const char* formak[] = {"1NF", "2NF", "3NF", "BCNF", "4NF"};
+  const char* szavak[] = {"1nf", "2nf", "3nf", "bcnf", "4nf"};
+  j["normalize"] = szavak[static_cast<int>(n.forma)];
+  json levezetes = json::array();
+  for (const Normalizalasi_lepes& l : n.levezetes) {
+    switch (l.fajta) {
+      case Normalizalasi_lepes::kCsoport:
+        levezetes.push_back(
+            {{"group",
+              {{"left", Halmaz_json(l.bal, be)},
+               {"right", Halmaz_json(l.jobb, be)}}}});
+        break;
+      case Normalizalasi_lepes::kKulcs:
+        levezetes.push_back({{"key", Halmaz_json(l.elso, be)}});
+        break;
+      case Normalizalasi_lepes::kVagas:
+        levezetes.push_back(
+            {{"component", Halmaz_json(l.komponens, be)},
+             {"kind", l.mvd ? "mvd" : "fd"},
+             {"left", Halmaz_json(l.bal, be)},
+             {"right", Halmaz_json(l.jobb, be)},
+             {"breaks", formak[static_cast<int>(n.forma)]},
+             {"parts", json::array({Halmaz_json(l.elso, be),
+                                    Halmaz_json(l.masodik, be)})}});
+        break;
+    }
+  }
+  j["derivation"] = levezetes;
+  json felbontas = json::array(), elhagyott = json::array();
+  for (Halmaz h : n.felbontas) felbontas.push_back(Halmaz_json(h, be));
+  for (Halmaz h : n.elhagyott) elhagyott.push_back(Halmaz_json(h, be));
+  j["decomposition"] = felbontas;
+  j["dropped"] = elhagyott;
+  j["as_input"] = be.Szoveg(m.javaslat_bemenet);
+  const Magyarazat& jav = *m.javaslat;
+  j["lossless"] = jav.vesztesegmentes;
+  j["step_count"] = jav.lepesszam;
+  j["preservation"] = Megorzes_json(jav);
+  json elemzes;
+  Elemzes_jsonban(jav, elemzes);
+  j["normal_forms"] = elemzes["normal_forms"];
+  j["checked"] = m.ellenorizve;
+}
+
 void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
   const Bemenet& be = m.be.bemenet;
   kivonat = kivonat && !m.racs;
@@ -334,11 +400,23 @@ void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
     j["attributes"] = Nevek(be.Attributumok, be);
     j["multivalued"] = m.tobbertekes;
     j["dependencies"] = json(kHelye);
-    j["warnings"] = json::array();
-    for (const Tipp& t : m.tippek) {
-      j["warnings"].push_back({{"line", t.sor}, {"text", t.Angolul()}});
-    }
+    j["warnings"] = Figyelmeztetesek(m);
     Lezaras_jsonban(m, j);
+    j["format"] = kJsonFormatum;
+    ki = j.dump(-1, ' ', false, json::error_handler_t::replace);
+    Behelyettesit("dependencies", Fuggosegek_szovegkent(be), ki);
+    ki += "\n";
+    return;
+  }
+  if (m.normalizalas_e) {
+    json j;
+    j["attributes"] = Nevek(be.Attributumok, be);
+    j["multivalued"] = m.tobbertekes;
+    j["dependencies"] = json(kHelye);
+    j["warnings"] = Figyelmeztetesek(m);
+    Elemzes_jsonban(m, j);
+    j.erase("normal_forms");
+    Javaslat_jsonban(m, j);
     j["format"] = kJsonFormatum;
     ki = j.dump(-1, ' ', false, json::error_handler_t::replace);
     Behelyettesit("dependencies", Fuggosegek_szovegkent(be), ki);
@@ -356,14 +434,7 @@ void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
     j["counterexample_checked"] = m.ellenpelda_ellenorizve;
     Modszer(m, j);
     Elemzes_jsonban(m, j);
-    json megorzes = {{"preserved", nullptr}, {"lost", json::array()}};
-    if (m.megorzes != Magyarazat::kNemVizsgalt) {
-      megorzes["preserved"] = m.megorzes == Magyarazat::kMegorzott;
-      for (uint32_t d : m.nem_megorzott) {
-        megorzes["lost"].push_back(be.Szoveg(be.fugges_sorok[d]));
-      }
-    }
-    j["preservation"] = megorzes;
+    j["preservation"] = Megorzes_json(m);
   }
   j["format"] = kJsonFormatum;
   ki = j.dump(-1, ' ', false, json::error_handler_t::replace);

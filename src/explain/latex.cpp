@@ -123,6 +123,55 @@ void Lancolas_latexben(const Magyarazat& m, std::string& ki) {
   }
 }
 
+void Tippek_latexben(const Magyarazat& m, std::string& ki) {
+  if (m.tippek.empty()) return;
+  Cim(_("Hints:"), ki);
+  ki += "\\begin{itemize}\n";
+  for (const Tipp& t : m.tippek) {
+    ki += "\\item{} " +
+          Latex_szoveg(t.sor == 0 ? t.Szoveg()
+                                  : Kitolt(_("line {1}: {2}"),
+                                           {Szam(t.sor), t.Szoveg()})) +
+          "\n";
+  }
+  ki += "\\end{itemize}\n";
+}
+
+void Javaslat_latexben(const Magyarazat& m, std::string& ki) {
+  const Bemenet& be = m.be.bemenet;
+  const Normalizalas& n = m.normalizalas;
+  ki += Latex_szoveg(Normalizalas_cime(m)) + "}\n";
+  Tippek_latexben(m, ki);
+  Cim(_("Attributes (columns):"), ki);
+  Lista(
+      be.Attributumok.size(),
+      [&](size_t p) { return Latex_szoveg(be.Szoveg(be.Attributumok[p])); },
+      ki);
+  Cim(_("Dependencies:"), ki);
+  Lista(
+      m.fuggesek.size(),
+      [&](size_t d) { return Latex_szoveg(be.Szoveg(be.fugges_sorok[d])); },
+      ki);
+  std::string s;
+  Sema_elemzese(m, s, kLatexIras);
+  Cim(_("Keys and minimal cover"), ki);
+  Bekezdesek(s, false, ki);
+  s.clear();
+  Levezetes(m, s, kLatexIras);
+  Cim(_("Derivation:"), ki);
+  Bekezdesek(s, false, ki);
+  Cim(_("Proposal:"), ki);
+  Lista(
+      n.felbontas.size(),
+      [&](size_t i) { return Halmaz_nevei(n.felbontas[i], be, kLatexIras); },
+      ki);
+  s.clear();
+  Javaslat_ellenorzese(m, s, kLatexIras);
+  Cim(_("Check of the proposal:"), ki);
+  Bekezdesek(s, false, ki);
+  ki += "\\end{document}\n";
+}
+
 }  // namespace
 
 void Latexben(const Magyarazat& m, std::string& ki) {
@@ -147,6 +196,10 @@ void Latexben(const Magyarazat& m, std::string& ki) {
     ki += "\\end{document}\n";
     return;
   }
+  if (m.normalizalas_e) {
+    Javaslat_latexben(m, ki);
+    return;
+  }
   ki += m.kerdes_e
             ? Latex_szoveg(Kitolt(_("Question: does {1} follow?"),
                                   {be.Szoveg(m.kerdes.szoveg)}))
@@ -154,18 +207,7 @@ void Latexben(const Magyarazat& m, std::string& ki) {
                   _("Lossless-join test of a decomposition, with the tableau "
                     "(chase)"));
   ki += "}\n";
-  if (!m.tippek.empty()) {
-    Cim(_("Hints:"), ki);
-    ki += "\\begin{itemize}\n";
-    for (const Tipp& t : m.tippek) {
-      ki += "\\item{} " +
-            Latex_szoveg(t.sor == 0 ? t.Szoveg()
-                                    : Kitolt(_("line {1}: {2}"),
-                                             {Szam(t.sor), t.Szoveg()})) +
-            "\n";
-    }
-    ki += "\\end{itemize}\n";
-  }
+  Tippek_latexben(m, ki);
   Cim(_("Attributes (columns):"), ki);
   Lista(
       be.Attributumok.size(),

@@ -2,10 +2,12 @@
 #define FELBONTAS_EXPLAIN_MAGYARAZAT_H_
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "elemzes/elemzes.h"
+#include "elemzes/normalizalas.h"
 #include "input/beolvasas.h"
 #include "input/tippek.h"
 #include "tableau/elmeleti_dontes.h"
@@ -109,6 +111,18 @@ struct Magyarazat {
   bool kerdes_e = false;
   Kerdes kerdes;
   bool kovetkezik = false;
+
+  // With `normalizalas_e`, the explanation proposes a decomposition of the
+  // whole schema instead (`elemzes` holds the schema's keys and cover), and
+  // checks it: `javaslat` is the explanation of the proposal read as an
+  // input, `javaslat_bemenet`, which is in the input's encoding and line
+  // endings. `ellenorizve`: lossless, each component in the form, and for
+  // 3NF every FD preserved.
+  bool normalizalas_e = false;
+  Normalizalas normalizalas;
+  std::string javaslat_bemenet;
+  std::unique_ptr<Magyarazat> javaslat;
+  bool ellenorizve = false;
 };
 
 // Reads the input file, chases it and fills in the explanation. Returns the
@@ -134,5 +148,15 @@ int Lezarast_ker(const std::string& utvonal, const std::string& x,
                  Magyarazat& m, std::string& hiba);
 int Lezarast_ker_tartalmat(const std::string& nev, const std::string& x,
                            Magyarazat& m, std::string& hiba);
+
+// Proposes a decomposition of the input's schema, all the attributes of its
+// components, into `forma` (k3NF, kBCNF, k4NF), and checks it with the
+// chase and the analysis. Exit statuses as for Magyaraz: 1 for a schema or
+// a component past the analysis's limits, 3 for a proposal that fails its
+// check.
+int Normalizalast_ker(const std::string& utvonal, Normalforma forma,
+                      Magyarazat& m, std::string& hiba);
+int Normalizalast_ker_tartalmat(const std::string& nev, Normalforma forma,
+                                Magyarazat& m, std::string& hiba);
 
 #endif  // FELBONTAS_EXPLAIN_MAGYARAZAT_H_

@@ -30,6 +30,12 @@ const char kSugo[] = N_(
     "                 A->>C) follows from INPUT's dependencies\n"
     "  --closure X    print instead X+, the attributes that X (A,B)\n"
     "                 determines, with the steps that added them\n"
+    "  --normalize=FORM  propose instead a decomposition of the schema (all\n"
+    "                 attributes, under the dependencies) into FORM: 3nf\n"
+    "                 (synthesis), bcnf or 4nf (splitting), derived step by\n"
+    "                 step and checked by the chase\n"
+    "  --as-input     with --normalize, print only the proposal, as an input\n"
+    "                 file for felbontas\n"
     "  --json         print the explanation as one JSON document\n"
     "  --latex        print the explanation as a LaTeX document (UTF-8)\n"
     "  --help         show this help and exit\n"
@@ -48,12 +54,17 @@ int main(int argc, char** argv) {
   Parancs p;
   int allapot = 0;
   if (Indul(argc, argv, "felbontas-magyaraz", 1, 1,
-            {{"--json"}, {"--latex"}, {"--implies", true}, {"--closure", true}},
+            {{"--json"},
+             {"--latex"},
+             {"--implies", true},
+             {"--closure", true},
+             {"--normalize", true},
+             {"--as-input"}},
             kHasznalat, kSugo, p, allapot)) {
     return allapot;
   }
   // Two options that exclude each other are a usage error.
-  auto egyutt = [&p](const char* hiba) {
+  auto egyutt = [&p](const std::string& hiba) {
     p.mit = Parancs::kHasznalat;
     p.hiba = hiba;
     Valasz v;
@@ -70,20 +81,42 @@ int main(int argc, char** argv) {
   std::string jelentes, hiba;
   const auto cel = p.kapcsolok.find("--implies");
   const auto lezaras = p.kapcsolok.find("--closure");
-  if (cel != p.kapcsolok.end() && lezaras != p.kapcsolok.end()) {
-    return egyutt(_("--implies and --closure cannot be used together"));
+  const auto normal = p.kapcsolok.find("--normalize");
+  const bool bemenetkent = p.kapcsolok.count("--as-input") > 0;
+  const int kerdesek = (cel != p.kapcsolok.end()) +
+                       (lezaras != p.kapcsolok.end()) +
+                       (normal != p.kapcsolok.end());
+  if (kerdesek > 1) {
+    return egyutt(
+        _("only one of --implies, --closure and --normalize can be used"));
+  }
+  if (bemenetkent && normal == p.kapcsolok.end()) {
+    return egyutt(_("--as-input needs --normalize"));
+  }
+  if (bemenetkent && (json || latex)) {
+    return egyutt(_("--as-input cannot be used with --json or --latex"));
+  }
+  Normalforma forma = Normalforma::kBCNF;
+  if (normal != p.kapcsolok.end() && !Normalformaja(normal->second, forma)) {
+    return egyutt(Kitolt(_("--normalize: '{1}' is not a form; write 3nf, "
+                           "bcnf or 4nf"),
+                         {normal->second}));
   }
   allapot = cel != p.kapcsolok.end()
                 ? Kovetkezik_e(p.fajlok[0], cel->second, m, hiba)
             : lezaras != p.kapcsolok.end()
                 ? Lezarast_ker(p.fajlok[0], lezaras->second, m, hiba)
+            : normal != p.kapcsolok.end()
+                ? Normalizalast_ker(p.fajlok[0], forma, m, hiba)
                 : Magyaraz(p.fajlok[0], m, hiba);
   if (allapot != 0) {
     Kiir("felbontas-magyaraz: " + hiba + "\n", stderr);
     return allapot;
   }
   // JSON and LaTeX are UTF-8 in every locale; the report is the locale's.
-  if (json) {
+  if (bemenetkent) {
+    jelentes = m.javaslat_bemenet;
+  } else if (json) {
     Jsonban(m, jelentes);
   } else if (latex) {
     Latexben(m, jelentes);

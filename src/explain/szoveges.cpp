@@ -369,6 +369,10 @@ void Szovegesen(const Magyarazat& m, std::string& ki) {
     Lezaras_szovegesen(m, ki);
     return;
   }
+  if (m.normalizalas_e) {
+    Normalizalas_szovegesen(m, ki);
+    return;
+  }
   const Bemenet& be = m.be.bemenet;
   Tippek_szovegesen(m, ki);
   Attributumok(be, ki);

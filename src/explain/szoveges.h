@@ -74,6 +74,24 @@ void Lezaras_eredmenye(const Magyarazat& m, std::string& ki,
 // Keys, the minimal cover and each component's normal form.
 void Elemzes_szovegesen(const Magyarazat& m, std::string& ki,
                         const Iras& ir = kSzovegesIras);
+// The schema's keys, minimal cover and MVDs; false when not analysed.
+bool Sema_elemzese(const Magyarazat& m, std::string& ki,
+                   const Iras& ir = kSzovegesIras);
+// Each component's projected FDs, keys and normal form.
+void Komponensek_elemzese(const Magyarazat& m, std::string& ki,
+                          const Iras& ir = kSzovegesIras);
+// "BCNF"; a set of columns as Nevek writes it.
+std::string Forma(Normalforma f);
+std::string Halmaz_nevei(Halmaz h, const Bemenet& be,
+                         const Iras& ir = kSzovegesIras);
+// The report of --normalize (Magyarazat::normalizalas_e), and its pieces:
+// the derivation, the proposal, and its check.
+void Normalizalas_szovegesen(const Magyarazat& m, std::string& ki);
+std::string Normalizalas_cime(const Magyarazat& m);
+void Levezetes(const Magyarazat& m, std::string& ki,
+               const Iras& ir = kSzovegesIras);
+void Javaslat_ellenorzese(const Magyarazat& m, std::string& ki,
+                          const Iras& ir = kSzovegesIras);
 // An implication question's verdict line and its reason.
 void Kerdes_valasza(const Magyarazat& m, std::string& ki,
                     const Iras& ir = kSzovegesIras);

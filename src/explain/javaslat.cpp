@@ -1,0 +1,154 @@
+// felbontas-magyaraz --normalize: the proposed decomposition, checked by
+// the chase of the proposal and by its analysis.
+#include "elemzes/normalizalas.h"
+
+#include "explain/magyarazat.h"
+#include "kozos/szabvanyos.h"
+#include "kozos/uzenet.h"
+#include "tableau/fugges.h"
+
+namespace {
+
+const char* Forma_neve(Normalforma f) {
+  const char* const nevek[] = {"1NF", "2NF", "3NF", "BCNF", "4NF"};
+  return nevek[static_cast<int>(f)];
+}
+
+// The proposal as an input file: its components, an empty line, the
+// input's dependency lines as written.
+std::string Javaslat_bemenete(const Beolvasott& b,
+                              const std::vector<Halmaz>& felbontas) {
+  const Bemenet& be = b.bemenet;
+  const size_t lf = b.tartalom.find('\n');
+  const std::string veg =
+      lf != std::string::npos && lf > 0 && b.tartalom[lf - 1] == '\r' ? "\r\n"
+                                                                      : "\n";
+  std::string ki;
+  for (Halmaz r : felbontas) {
+    std::string sor;
+    for (uint32_t p : Oszlopai(r)) {
+      if (!sor.empty()) sor += ',';
+      sor += be.Attributumok[p];
+    }
+    ki += sor + veg;
+  }
+  ki += veg;
+  for (std::string_view sor : be.fugges_sorok) {
+    ki += std::string(sor) + veg;
+  }
+  return ki;
+}
+
+std::string Nagy_komponens(const Bemenet& be, Halmaz r) {
+  std::string nevek;
+  for (uint32_t p : Oszlopai(r)) {
+    nevek += (nevek.empty() ? "" : ",") + be.Szoveg(be.Attributumok[p]);
+  }
+  return Kitolt(_("--normalize: the component {1} has {2} attributes, and "
+                  "its dependencies are projected for at most {3}"),
+                {nevek, std::to_string(__builtin_popcountll(r)),
+                 std::to_string(kLegtobbKomponensOszlop)});
+}
+
+// Whether the proposal holds what it promises: lossless, every component
+// in the form, and for 3NF every FD preserved. Exit status as for
+// Normalizalast_ker.
+int Ellenoriz(Magyarazat& m, std::string& hiba) {
+  const Normalizalas& n = m.normalizalas;
+  const Magyarazat& j = *m.javaslat;
+  const Bemenet& be = m.be.bemenet;
+  // Without MVDs 4NF is BCNF, and the analysis names it so.
+  const Normalforma igert =
+      n.forma == Normalforma::k4NF && !m.tobbertekes ? Normalforma::kBCNF
+                                                     : n.forma;
+  std::string hibak;
+  auto hibas = [&](const std::string& s) {
+    if (hibak.empty()) hibak = s;
+  };
+  if (!j.vesztesegmentes) hibas(_("its chase is not lossless"));
+  if (n.forma == Normalforma::k3NF) {
+    if (j.megorzes == Magyarazat::kNemVizsgalt) {
+      hiba = _("--normalize: dependency preservation of the proposal could "
+               "not be checked within its limits");
+      return 1;
+    }
+    if (j.megorzes == Magyarazat::kNemMegorzott) {
+      hibas(_("it does not preserve every functional dependency"));
+    }
+  }
+  if (!j.elemzes.komponensenkent || j.elemzes.ok != Elemzes::kKesz) {
+    hiba = Kitolt(_("--normalize: the proposal has more than {1} components, "
+                    "and their normal forms are not analysed"),
+                  {std::to_string(kLegtobbKomponens)});
+    return 1;
+  }
+  for (size_t i = 0; i < j.elemzes.komponensek.size(); ++i) {
+    const Komponens_elemzes& k = j.elemzes.komponensek[i];
+    if (!k.elemezve) {
+      if (!Biztosan_bcnf(n.felbontas[i], m.elemzes.fedes)) {
+        hiba = Nagy_komponens(be, n.felbontas[i]);
+        return 1;
+      }
+    } else if (static_cast<int>(k.forma) < static_cast<int>(igert)) {
+      hibas(Kitolt(_("its component R{1} is not in {2}"),
+                   {std::to_string(i + 1), Forma_neve(igert)}));
+    }
+  }
+  if (!hibak.empty()) {
+    hiba = Kitolt(_("the proposed decomposition fails its own check: {1}"),
+                  {hibak});
+    return 3;
+  }
+  m.ellenorizve = true;
+  return 0;
+}
+
+int Normalizalj(const std::string& nev, Normalforma forma, Magyarazat& m,
+                std::string& hiba) {
+  const Bemenet& be = m.be.bemenet;
+  const uint32_t C = be.Attributumok.size();
+  m.normalizalas_e = true;
+  Tippek(m.be.sorok, be, m.tippek);
+  m.fuggesek = Oszlopokra(be.Attributumok, be.Fuggesek);
+  m.tobbertekes = be.Fuggesek.Van_tobbertekes();
+  Elemez(C, m.fuggesek, {}, m.elemzes);
+  Normalizalas& n = m.normalizalas;
+  Normalizal(C, m.fuggesek, m.elemzes, forma, n);
+  switch (n.ok) {
+    case Normalizalas::kKesz:
+      break;
+    case Normalizalas::kNagy_komponens:
+      hiba = Nagy_komponens(be, n.nagy);
+      return 1;
+    case Normalizalas::kTul_sok_oszlop:
+      hiba = Kitolt(_("--normalize: the schema has more than {1} attributes"),
+                    {std::to_string(m.tobbertekes ? kLegtobbOszlopMvd
+                                                  : kLegtobbOszlopFd)});
+      return 1;
+    case Normalizalas::kTul_sok_fugges:
+      hiba = Kitolt(_("--normalize: there are more than {1} functional "
+                      "dependencies"),
+                    {std::to_string(kLegtobbFd)});
+      return 1;
+  }
+  m.javaslat_bemenet = Javaslat_bemenete(m.be, n.felbontas);
+  m.javaslat = std::make_unique<Magyarazat>();
+  m.javaslat->be.tartalom = m.javaslat_bemenet;
+  const int allapot = Magyaraz_tartalmat(nev, *m.javaslat, hiba);
+  if (allapot != 0) return allapot;
+  return Ellenoriz(m, hiba);
+}
+
+}  // namespace
+
+int Normalizalast_ker(const std::string& utvonal, Normalforma forma,
+                      Magyarazat& m, std::string& hiba) {
+  if (!Beolvas(utvonal, m.be, hiba)) return 1;
+  return Normalizalj(Bemenet_neve(utvonal), forma, m, hiba);
+}
+
+int Normalizalast_ker_tartalmat(const std::string& nev, Normalforma forma,
+                                Magyarazat& m, std::string& hiba) {
+  if (!Elemez_tartalmat(nev, m.be, hiba)) return 1;
+  return Normalizalj(nev, forma, m, hiba);
+}
