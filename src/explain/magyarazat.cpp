@@ -92,7 +92,18 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
     sorszam.push_back(d);
   }
   Elemez(attr.size(), m.fuggesek, komponensek, m.elemzes);
-  if (!Nem_megorzottek(komponensek, attr.size(), fd, kMegorzesKeret,
+  // With MVDs an FD may follow that the FDs alone do not give: closures
+  // are taken under the analysis's cover of every FD that follows.
+  std::vector<Fugges> fedes;
+  const bool fedessel = m.tobbertekes && m.elemzes.ok == Elemzes::kKesz;
+  for (const Fd& f : fedessel ? m.elemzes.fedes : std::vector<Fd>()) {
+    Fugges g;
+    g.bal = Oszlopai(f.bal);
+    g.jobb = {f.jobb};
+    fedes.push_back(std::move(g));
+  }
+  if (!Nem_megorzottek(komponensek, attr.size(), fd,
+                       fedessel ? &fedes : nullptr, kMegorzesKeret,
                        m.nem_megorzott)) {
     m.megorzes = Magyarazat::kNemVizsgalt;
   } else {

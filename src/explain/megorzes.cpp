@@ -55,12 +55,14 @@ class Lezaro {
 
 bool Nem_megorzottek(const std::vector<std::vector<uint32_t>>& komponensek,
                      uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
-                     uint64_t keret, std::vector<uint32_t>& nem_megorzott) {
+                     const std::vector<Fugges>* alatta, uint64_t keret,
+                     std::vector<uint32_t>& nem_megorzott) {
+  const std::vector<Fugges>& zaro = alatta ? *alatta : fuggesek;
   // Every dependency runs at least one closure per component, each of which
   // starts by looking at every dependency.
   const uint64_t legalabb = uint64_t{fuggesek.size()} * komponensek.size();
-  if (legalabb > keret || legalabb * fuggesek.size() > keret) return false;
-  Lezaro lezaro(oszlopok, fuggesek);
+  if (legalabb > keret || legalabb * zaro.size() > keret) return false;
+  Lezaro lezaro(oszlopok, zaro);
   std::vector<char> z(oszlopok, 0);
   std::vector<uint32_t> z_elemei, alap, lezart;
   uint64_t lepes = 0;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "explain/magyarazat.h"
 #include "seged.h"
 
 namespace {
@@ -37,7 +38,8 @@ TEST(NemMegorzottek, ListsTheDependenciesTheProjectionsLose) {
     std::vector<uint32_t> nem;
     EXPECT_TRUE(Nem_megorzottek(
         Komponensek(ez->be), ez->be.Attributumok.size(),
-        Oszlopokra(ez->be.Attributumok, ez->be.Fuggesek), 1 << 20, nem))
+        Oszlopokra(ez->be.Attributumok, ez->be.Fuggesek), nullptr, 1 << 20,
+        nem))
         << e.szoveg;
     EXPECT_EQ(nem, e.nem_megorzott) << e.szoveg;
   }
@@ -48,7 +50,27 @@ TEST(NemMegorzottek, GivesUpBeyondItsBudget) {
   std::vector<uint32_t> nem;
   EXPECT_FALSE(Nem_megorzottek(Komponensek(ez->be), ez->be.Attributumok.size(),
                                Oszlopokra(ez->be.Attributumok, ez->be.Fuggesek),
-                               10, nem));
+                               nullptr, 10, nem));
+}
+
+// With MVDs the closures are those of every FD that follows: A->>B and C->B
+// give A->B within {A,B}, which preserves A,C->B; the FDs alone do not.
+TEST(NemMegorzottek, TakesTheFdsThatFollowWithMvds) {
+  const struct {
+    std::string szoveg;
+    std::vector<uint32_t> nem_megorzott;
+  } esetek[] = {
+      {"A,B\nA,C\n\nA->>B\nC->B\nA,C->B\n", {1}},
+      {"A,B\nA,C\nB,C\n\nA->>B\nC->B\nA,C->B\n", {}},
+      {"A,B\nA,C\n\nC->B\nA,C->B\n", {0, 1}},
+  };
+  for (const auto& e : esetek) {
+    Magyarazat m;
+    m.be.tartalom = e.szoveg;
+    std::string hiba;
+    ASSERT_EQ(Magyaraz_tartalmat("in.txt", m, hiba), 0) << hiba;
+    EXPECT_EQ(m.nem_megorzott, e.nem_megorzott) << e.szoveg;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,271 @@
+#include "elemzes/normalizalas.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "elemzes/naiv.h"
+#include "explain/magyarazat.h"
+#include "seged.h"
+#include "tableau/dontes.h"
+#include "tableau/veletlen.h"
+
+namespace {
+
+struct Eredmeny {
+  int allapot = 0;
+  std::string hiba, felbontas, elveszett;
+  Magyarazat m;
+};
+
+std::string Nevei(Halmaz h, const Bemenet& be) {
+  std::string s;
+  for (uint32_t p : Oszlopai(h)) {
+    s += (s.empty() ? "" : ",") + std::string(be.Attributumok[p]);
+  }
+  return s;
+}
+
+void Normalizalva(const std::string& szoveg, Normalforma forma,
+                  Eredmeny& e) {
+  e.m.be.tartalom = szoveg;
+  e.allapot = Normalizalast_ker_tartalmat("in.txt", forma, e.m, e.hiba);
+  if (e.allapot != 0) return;
+  const Bemenet& be = e.m.be.bemenet;
+  for (Halmaz h : e.m.normalizalas.felbontas) {
+    e.felbontas += (e.felbontas.empty() ? "" : " ") + Nevei(h, be);
+  }
+  const Magyarazat& j = *e.m.javaslat;
+  for (uint32_t d : j.nem_megorzott) {
+    e.elveszett += (e.elveszett.empty() ? "" : " ") +
+                   std::string(j.be.bemenet.fugges_sorok[d]);
+  }
+}
+
+constexpr Normalforma k3 = Normalforma::k3NF, kB = Normalforma::kBCNF,
+                      k4 = Normalforma::k4NF;
+
+// Textbook exercises worked by hand: the proposal, in order, and the FDs
+// it no longer preserves.
+TEST(Normalizal, WorksTheTextbookExercises) {
+  const struct {
+    std::string be;
+    Normalforma forma;
+    std::string felbontas, elveszett;
+  } esetek[] = {
+      // Street, city, zip: BCNF must lose City,Street->Zip; 3NF keeps the
+      // schema whole, as {City,Zip} lies within it.
+      {"City,Street,Zip\n\nCity,Street->Zip\nZip->City\n", kB,
+       "City,Zip Street,Zip", "City,Street->Zip"},
+      {"City,Street,Zip\n\nCity,Street->Zip\nZip->City\n", k3,
+       "City,Street,Zip", ""},
+      // A transitive dependency: both forms split it the same way.
+      {"A,B,C\n\nA->B\nB->C\n", kB, "B,C A,B", ""},
+      {"A,B,C\n\nA->B\nB->C\n", k3, "A,B B,C", ""},
+      // No group holds a key, so 3NF adds one.
+      {"A,B,C,D\n\nA->B\nC->D\n", k3, "A,B C,D A,C", ""},
+      // The analysis names C->D first, the part of the key A,C.
+      {"A,B,C,D\n\nA->B\nC->D\n", kB, "C,D A,B A,C", ""},
+      // Only the MVD calls for a split: BCNF keeps the schema, 4NF not.
+      {"Konyv,Kurzus,Tanar\n\nKurzus->>Tanar\n", kB, "Konyv,Kurzus,Tanar",
+       ""},
+      {"Konyv,Kurzus,Tanar\n\nKurzus->>Tanar\n", k4,
+       "Konyv,Kurzus Kurzus,Tanar", ""},
+      // Already in the form: it comes back whole.
+      {"A,B\n\nA->B\n", k3, "A,B", ""},
+      {"A,B\n\nA->B\n", kB, "A,B", ""},
+      {"A,B\n\nA->B\n", k4, "A,B", ""},
+      {"A,B,C\n", k3, "A,B,C", ""},
+      // The components of the input do not matter, only its attributes.
+      {"A\nB\nC\n\nA->B\nB->C\n", kB, "B,C A,B", ""},
+      // The library: four components from either method.
+      {"Isbn,Title,Publisher,Year\nIsbn,Author,Birth_year\n"
+       "Member,Name,Address\nIsbn,Copy,Member,Due_date\n\n"
+       "Isbn->Title,Publisher,Year,Author\nAuthor->Birth_year\n"
+       "Member->Name,Address\nIsbn,Copy->Member,Due_date\n",
+       k3,
+       "Author,Birth_year Author,Isbn,Publisher,Title,Year "
+       "Address,Member,Name Copy,Due_date,Isbn,Member",
+       ""},
+  };
+  for (const auto& c : esetek) {
+    Eredmeny e;
+    Normalizalva(c.be, c.forma, e);
+    ASSERT_EQ(e.allapot, 0) << c.be << e.hiba;
+    EXPECT_TRUE(e.m.ellenorizve) << c.be;
+    EXPECT_EQ(e.felbontas, c.felbontas) << c.be;
+    EXPECT_EQ(e.elveszett, c.elveszett) << c.be;
+  }
+}
+
+TEST(Normalizal, RefusesWhatItCannotAnalyse) {
+  std::string sok;  // 65 attributes
+  for (int i = 0; i < 65; ++i) sok += (i ? "," : "") + Attr_nev(i);
+  // 17 columns whose pairs test cannot decide: C..S determine A and B.
+  std::string szeles = "A,B", bal;
+  for (int i = 2; i < 19; ++i) {
+    szeles += "," + Attr_nev(i);
+    bal += (bal.empty() ? "" : ",") + Attr_nev(i);
+  }
+  const struct {
+    std::string be, hiba;
+  } esetek[] = {
+      {sok + "\n", "--normalize: the schema has more than 64 attributes"},
+      {szeles + "\n\n" + bal + "->A,B\n",
+       "--normalize: the component A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S "
+       "has 19 attributes, and its dependencies are projected for at most "
+       "16"},
+  };
+  for (const auto& c : esetek) {
+    Eredmeny e;
+    Normalizalva(c.be, kB, e);
+    EXPECT_EQ(e.allapot, 1) << c.be;
+    EXPECT_EQ(e.hiba, c.hiba) << c.be;
+  }
+}
+
+// FD X->Y preserved: X's closure under the projections of the FDs onto
+// the components, each projection taken subset by subset.
+bool Naivan_megorzott(const Naiv& n, const std::vector<Halmaz>& komponensek,
+                      Halmaz x, Halmaz y) {
+  Halmaz z = x;
+  for (bool valtozott = true; valtozott;) {
+    valtozott = false;
+    for (Halmaz r : komponensek) {
+      const Halmaz uj = z | (n.lezart[z & r] & r);
+      valtozott = valtozott || uj != z;
+      z = uj;
+    }
+  }
+  return Resze(y, z);
+}
+
+// Random schemas, FD-only and mixed, every form: the proposal covers the
+// schema, no component lies within another, the naive chase finds it
+// lossless, the naive analysis finds each component in the form, and a
+// 3NF proposal preserves every FD.
+TEST(Normalizal, AgreesWithTheNaiveReference) {
+  std::mt19937 gen(2512);
+  const struct {
+    Meretek meretek;
+    int db;
+  } esetek[] = {
+      {{6, 2, 6, 6, 2, 2, true, 0}, 200},
+      {{6, 2, 6, 6, 2, 2, true, 35}, 300},
+      {{9, 2, 9, 10, 3, 2, true, 0}, 40},
+      {{7, 2, 7, 8, 2, 2, true, 30}, 10},
+  };
+  int vagas = 0, kulcs = 0, elhagyott = 0;
+  for (const auto& eset : esetek) {
+    for (int i = 0; i < eset.db; ++i) {
+      const Bontas b = Veletlen(gen, eset.meretek);
+      const std::string szoveg = Szoveg(b, b.fuggesek.size());
+      for (Normalforma forma : {k3, kB, k4}) {
+        Eredmeny e;
+        Normalizalva(szoveg, forma, e);
+        ASSERT_EQ(e.allapot, 0) << szoveg << e.hiba;
+        const Normalizalas& n = e.m.normalizalas;
+        const Bemenet& be = e.m.be.bemenet;
+        const Naiv naiv(be);
+        Halmaz fedett = 0;
+        for (Halmaz r : n.felbontas) {
+          fedett |= r;
+          for (Halmaz s : n.felbontas) {
+            EXPECT_TRUE(r == s || !Resze(r, s)) << szoveg;
+          }
+        }
+        EXPECT_EQ(fedett, naiv.Minden()) << szoveg;
+        auto jav = Elemez_szoveg(e.m.javaslat_bemenet);
+        ASSERT_TRUE(jav->ok) << e.m.javaslat_bemenet;
+        EXPECT_TRUE(Referencia_vesztesegmentes(jav->be)) << szoveg << static_cast<int>(forma);
+        const bool mvd = be.Fuggesek.Van_tobbertekes();
+        const Naiv naiv_jav(jav->be);
+        const Normalforma igert = forma == k4 && !mvd ? kB : forma;
+        for (const std::vector<uint32_t>& k : Komponensek(jav->be)) {
+          EXPECT_GE(static_cast<int>(naiv_jav.Forma(Halmazza(k), mvd)),
+                  static_cast<int>(igert))
+              << szoveg << static_cast<int>(forma)
+              << e.m.javaslat_bemenet;
+        }
+        if (forma == k3) {
+          for (const Fugges& f : Oszlopokra(be.Attributumok, be.Fuggesek)) {
+            if (f.tobbertekes) continue;
+            EXPECT_TRUE(Naivan_megorzott(naiv, n.felbontas, Halmazza(f.bal),
+                                         Halmazza(f.jobb)))
+                << szoveg;
+          }
+        }
+        for (const Normalizalasi_lepes& l : n.levezetes) {
+          vagas += l.fajta == Normalizalasi_lepes::kVagas;
+          kulcs += l.fajta == Normalizalasi_lepes::kKulcs;
+        }
+        elhagyott += n.elhagyott.size();
+      }
+    }
+  }
+  EXPECT_GT(vagas, 50);
+  EXPECT_GT(kulcs, 20);
+  EXPECT_GT(elhagyott, 20);
+}
+
+// BCNF components past the projection's width, decided by the cover and
+// the pairs test: lossless, and no subset of a component breaks BCNF.
+TEST(Normalizal, SplitsWideSchemasByThePairsTest) {
+  std::mt19937 gen(1812);
+  int szeles = 0, nem_dont = 0;
+  for (int i = 0; i < 20; ++i) {
+    // 17 to 21 attributes in one component, and a few small FDs.
+    auto szam = [&gen](int tol, int ig) {
+      return std::uniform_int_distribution<int>(tol, ig)(gen);
+    };
+    const int n = szam(17, 21);
+    Bontas b;
+    b.komponensek.emplace_back();
+    for (int a = 0; a < n; ++a) b.komponensek[0].push_back(a);
+    for (int d = szam(1, 5); d > 0; --d) {
+      b.fuggesek.push_back({{szam(0, n - 1), szam(0, n - 1)}, {szam(0, n - 1)}});
+    }
+    const std::string szoveg = Szoveg(b, b.fuggesek.size());
+    Eredmeny e;
+    Normalizalva(szoveg, kB, e);
+    if (e.allapot == 1) {  // the pairs test could not decide
+      ++nem_dont;
+      continue;
+    }
+    ASSERT_EQ(e.allapot, 0) << szoveg << e.hiba;
+    auto jav = Elemez_szoveg(e.m.javaslat_bemenet);
+    ASSERT_TRUE(jav->ok);
+    EXPECT_TRUE(Referencia_vesztesegmentes(jav->be)) << szoveg;
+    const Bemenet& be = e.m.be.bemenet;
+    std::vector<std::pair<Halmaz, Halmaz>> fd;
+    for (const Fugges& f : Oszlopokra(be.Attributumok, be.Fuggesek)) {
+      fd.emplace_back(Halmazza(f.bal), Halmazza(f.jobb));
+    }
+    auto lezart = [&](Halmaz x) {
+      for (bool valtozott = true; valtozott;) {
+        valtozott = false;
+        for (const auto& [bal, jobb] : fd) {
+          if (Resze(bal, x) && !Resze(jobb, x)) {
+            x |= jobb;
+            valtozott = true;
+          }
+        }
+      }
+      return x;
+    };
+    for (Halmaz r : e.m.normalizalas.felbontas) {
+      szeles += __builtin_popcountll(r) > kLegtobbKomponensOszlop;
+      for (Halmaz x = r;; x = (x - 1) & r) {
+        const Halmaz c = lezart(x) & r;
+        EXPECT_TRUE(c == x || c == r) << szoveg << Nevei(r, be);
+        if (x == 0) break;
+      }
+    }
+  }
+  EXPECT_GT(szeles, 5);
+  EXPECT_LT(nem_dont, 5);
+}
+
+}  // namespace
