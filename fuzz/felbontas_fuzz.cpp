@@ -182,6 +182,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
       Jsonban(k, json);
       Ellenoriz(Ervenyes_utf8(jelentes) && Ervenyes_utf8(json));
     }
+    // Each proposed decomposition passes its own check, or the schema is
+    // past the analysis's limits.
+    for (Normalforma forma :
+         {Normalforma::k3NF, Normalforma::kBCNF, Normalforma::k4NF}) {
+      if (be.Attributumok.size() > 12) break;
+      Magyarazat k;
+      k.be.tartalom = szoveg;
+      std::string hiba4;
+      const int allapot =
+          Normalizalast_ker_tartalmat("in.txt", forma, k, hiba4);
+      Ellenoriz(allapot == 0 ||
+                (allapot == 1 && (hiba4.find("--normalize:") == 0 ||
+                                  hiba4.find("the chase grows") !=
+                                      std::string::npos)));
+      if (allapot != 0) continue;
+      jelentes.clear();
+      Szovegesen(k, jelentes);
+      Jsonban(k, json);
+      Ellenoriz(Ervenyes_utf8(jelentes) && Ervenyes_utf8(json));
+    }
   }
   return 0;
 }

@@ -165,6 +165,8 @@ def explanations():
     json_reports()
     implications()
     closures()
+    with tempfile.TemporaryDirectory() as tmp:
+        normalizations(tmp)
     refused_goals()
     check("magyaraz usage", run([], binary=MAGYARAZ),
           (2, b"", "usage: felbontas-magyaraz [OPTION]... INPUT\n"))
@@ -258,6 +260,64 @@ def closures():
               binary=MAGYARAZ),
           (1, b"", "felbontas-magyaraz: --closure: 'Q' does not occur in "
                    "any component\n"))
+
+
+def normalizations(tmp):
+    """The fixtures of normalize/: NAME.in with the form in NAME.form, the
+    exact report in NAME.report. --as-input gives an input that felbontas
+    finds lossless, in the input's bytes, and the JSON names the same
+    components and says the proposal was checked."""
+    cases = os.path.join(CASES, "normalize")
+    for name in sorted(os.listdir(cases)):
+        if not name.endswith(".in"):
+            continue
+        base = os.path.join(cases, name[:-3])
+        form = read(base + ".form").decode().strip()
+        label = "normalize " + name[:-3]
+        check(label + " report",
+              run(["--normalize", form, base + ".in"], binary=MAGYARAZ),
+              (0, read(base + ".report"), ""))
+        status, proposal, err = run(["--normalize=" + form, "--as-input",
+                                     base + ".in"], binary=MAGYARAZ)
+        check(label + " as input", (status, err), (0, ""))
+        source = read(base + ".in")
+        check(label + " keeps the dependency lines",
+              proposal.split(b"\n\n" if b"\r" not in source
+                             else b"\r\n\r\n", 1)[1],
+              source.split(b"\n\n" if b"\r" not in source
+                           else b"\r\n\r\n", 1)[1])
+        path = os.path.join(tmp, "proposal.txt")
+        write(path, proposal)
+        out = os.path.join(tmp, "proposal.out")
+        check(label + " felbontas finds it lossless",
+              run([path, out])[0], 0)
+        check(label + " verdict", read(out).endswith(VERDICT_LOSSLESS), True)
+        status, doc, err = run(["--normalize=" + form, "--json",
+                                base + ".in"], binary=MAGYARAZ)
+        doc = json.loads(doc)
+        enc = "utf-8" if b"\r" not in source else "iso8859-2"
+        lines = proposal.decode(enc).splitlines()
+        check(label + " json", (doc["normalize"], doc["checked"],
+                                [",".join(c) for c in doc["decomposition"]],
+                                doc["as_input"].splitlines()),
+              (form, True, lines[:lines.index("")], lines))
+    good = os.path.join(cases, "zip_bcnf_loses.in")
+    for args, message in [
+            (["--normalize=5nf"],
+             "felbontas-magyaraz: --normalize: '5nf' is not a form; write "
+             "3nf, bcnf or 4nf\n"),
+            (["--as-input"],
+             "felbontas-magyaraz: --as-input needs --normalize\n"),
+            (["--normalize=bcnf", "--as-input", "--latex"],
+             "felbontas-magyaraz: --as-input cannot be used with --json or "
+             "--latex\n"),
+            (["--normalize=bcnf", "--closure=A"],
+             "felbontas-magyaraz: only one of --implies, --closure and "
+             "--normalize can be used\n")]:
+        check("normalize usage " + " ".join(args),
+              run(args + [good], binary=MAGYARAZ),
+              (2, b"", message + "Try 'felbontas-magyaraz --help' for more "
+               "information.\n"))
 
 
 def slips(tmp):

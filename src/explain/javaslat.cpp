@@ -2,6 +2,8 @@
 // the chase of the proposal and by its analysis.
 #include "elemzes/normalizalas.h"
 
+#include <algorithm>
+
 #include "explain/magyarazat.h"
 #include "kozos/szabvanyos.h"
 #include "kozos/uzenet.h"
@@ -14,21 +16,47 @@ const char* Forma_neve(Normalforma f) {
   return nevek[static_cast<int>(f)];
 }
 
+// A component as a line that reads back as it: a comma before the empty
+// name, which must come first, and otherwise first a name that does not
+// start with a comma (after a comma, the next character always starts a
+// name). False when every name starts with a comma.
+bool Komponens_sora(const Bemenet& be, Halmaz r, std::string& sor) {
+  std::vector<std::string_view> nevek;
+  for (uint32_t p : Oszlopai(r)) nevek.push_back(be.Attributumok[p]);
+  auto elol = std::find_if(nevek.begin(), nevek.end(),
+                           [](std::string_view n) { return n.empty(); });
+  if (elol == nevek.end()) {
+    elol = std::find_if(nevek.begin(), nevek.end(),
+                        [](std::string_view n) { return n[0] != ','; });
+    if (elol == nevek.end()) return false;
+  }
+  std::rotate(nevek.begin(), elol, elol + 1);
+  sor.clear();
+  for (size_t i = 0; i < nevek.size(); ++i) {
+    if (i > 0) sor += ',';
+    sor += nevek[i];
+  }
+  if (nevek.size() == 1 && nevek[0].empty()) sor = ",";
+  return true;
+}
+
 // The proposal as an input file: its components, an empty line, the
-// input's dependency lines as written.
-std::string Javaslat_bemenete(const Beolvasott& b,
-                              const std::vector<Halmaz>& felbontas) {
+// input's dependency lines as written. False, with the component in
+// `hibas`, when one cannot be written as a line.
+bool Javaslat_bemenete(const Beolvasott& b,
+                       const std::vector<Halmaz>& felbontas, std::string& ki,
+                       Halmaz& hibas) {
   const Bemenet& be = b.bemenet;
   const size_t lf = b.tartalom.find('\n');
   const std::string veg =
       lf != std::string::npos && lf > 0 && b.tartalom[lf - 1] == '\r' ? "\r\n"
                                                                       : "\n";
-  std::string ki;
+  ki.clear();
+  std::string sor;
   for (Halmaz r : felbontas) {
-    std::string sor;
-    for (uint32_t p : Oszlopai(r)) {
-      if (!sor.empty()) sor += ',';
-      sor += be.Attributumok[p];
+    if (!Komponens_sora(be, r, sor)) {
+      hibas = r;
+      return false;
     }
     ki += sor + veg;
   }
@@ -36,14 +64,19 @@ std::string Javaslat_bemenete(const Beolvasott& b,
   for (std::string_view sor : be.fugges_sorok) {
     ki += std::string(sor) + veg;
   }
-  return ki;
+  return true;
 }
 
-std::string Nagy_komponens(const Bemenet& be, Halmaz r) {
+std::string Nevsor(const Bemenet& be, Halmaz r) {
   std::string nevek;
   for (uint32_t p : Oszlopai(r)) {
     nevek += (nevek.empty() ? "" : ",") + be.Szoveg(be.Attributumok[p]);
   }
+  return nevek;
+}
+
+std::string Nagy_komponens(const Bemenet& be, Halmaz r) {
+  const std::string nevek = Nevsor(be, r);
   return Kitolt(_("--normalize: the component {1} has {2} attributes, and "
                   "its dependencies are projected for at most {3}"),
                 {nevek, std::to_string(__builtin_popcountll(r)),
@@ -103,14 +136,17 @@ int Ellenoriz(Magyarazat& m, std::string& hiba) {
   return 0;
 }
 
-int Normalizalj(const std::string& nev, Normalforma forma, Magyarazat& m,
-                std::string& hiba) {
+int Normalizalj(Normalforma forma, Magyarazat& m, std::string& hiba) {
   const Bemenet& be = m.be.bemenet;
   const uint32_t C = be.Attributumok.size();
   m.normalizalas_e = true;
   Tippek(m.be.sorok, be, m.tippek);
   m.fuggesek = Oszlopokra(be.Attributumok, be.Fuggesek);
   m.tobbertekes = be.Fuggesek.Van_tobbertekes();
+  if (C == 0) {
+    hiba = _("--normalize: the input has no attributes to decompose");
+    return 1;
+  }
   Elemez(C, m.fuggesek, {}, m.elemzes);
   Normalizalas& n = m.normalizalas;
   Normalizal(C, m.fuggesek, m.elemzes, forma, n);
@@ -131,10 +167,17 @@ int Normalizalj(const std::string& nev, Normalforma forma, Magyarazat& m,
                     {std::to_string(kLegtobbFd)});
       return 1;
   }
-  m.javaslat_bemenet = Javaslat_bemenete(m.be, n.felbontas);
+  Halmaz hibas = 0;
+  if (!Javaslat_bemenete(m.be, n.felbontas, m.javaslat_bemenet, hibas)) {
+    hiba = Kitolt(_("--normalize: the component {1} cannot be written as an "
+                    "input line: every name of it starts with a comma"),
+                  {Nevsor(be, hibas)});
+    return 1;
+  }
   m.javaslat = std::make_unique<Magyarazat>();
   m.javaslat->be.tartalom = m.javaslat_bemenet;
-  const int allapot = Magyaraz_tartalmat(nev, *m.javaslat, hiba);
+  const int allapot =
+      Magyaraz_tartalmat(_("the proposal"), *m.javaslat, hiba);
   if (allapot != 0) return allapot;
   return Ellenoriz(m, hiba);
 }
@@ -144,11 +187,11 @@ int Normalizalj(const std::string& nev, Normalforma forma, Magyarazat& m,
 int Normalizalast_ker(const std::string& utvonal, Normalforma forma,
                       Magyarazat& m, std::string& hiba) {
   if (!Beolvas(utvonal, m.be, hiba)) return 1;
-  return Normalizalj(Bemenet_neve(utvonal), forma, m, hiba);
+  return Normalizalj(forma, m, hiba);
 }
 
 int Normalizalast_ker_tartalmat(const std::string& nev, Normalforma forma,
                                 Magyarazat& m, std::string& hiba) {
   if (!Elemez_tartalmat(nev, m.be, hiba)) return 1;
-  return Normalizalj(nev, forma, m, hiba);
+  return Normalizalj(forma, m, hiba);
 }

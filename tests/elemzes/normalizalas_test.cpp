@@ -100,6 +100,24 @@ TEST(Normalizal, WorksTheTextbookExercises) {
   }
 }
 
+// Names that a plain join would not read back: the empty name, and names
+// that start with a comma ('A,,B' is 'A' and ',B').
+TEST(Normalizal, WritesEveryComponentAsALineThatReadsBack) {
+  const std::string esetek[] = {
+      "A,,B\n,B,C\n\n->C\nA->,B\n",
+      ",\nA\n\n->A\n",
+      "X,,Y\nX\n\nX->,Y\n",
+  };
+  for (const std::string& be : esetek) {
+    for (Normalforma forma : {k3, kB, k4}) {
+      Eredmeny e;
+      Normalizalva(be, forma, e);
+      EXPECT_EQ(e.allapot, 0) << be << e.hiba;
+      EXPECT_TRUE(e.m.ellenorizve) << be;
+    }
+  }
+}
+
 TEST(Normalizal, RefusesWhatItCannotAnalyse) {
   std::string sok;  // 65 attributes
   for (int i = 0; i < 65; ++i) sok += (i ? "," : "") + Attr_nev(i);
@@ -113,6 +131,7 @@ TEST(Normalizal, RefusesWhatItCannotAnalyse) {
     std::string be, hiba;
   } esetek[] = {
       {sok + "\n", "--normalize: the schema has more than 64 attributes"},
+      {"", "--normalize: the input has no attributes to decompose"},
       {szeles + "\n\n" + bal + "->A,B\n",
        "--normalize: the component A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S "
        "has 19 attributes, and its dependencies are projected for at most "
