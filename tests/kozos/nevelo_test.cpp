@@ -58,6 +58,9 @@ TEST(Nevelo, FollowsTheReadingAloud) {
       // Quoted, as messages write names.
       {"'A'", "az"},
       {"'B->C'", "a"},
+      // Sets in braces, as the derivation writes components.
+      {"{Isbn,Title}", "az"},
+      {"{City,Zip}", "a"},
       {"", "a"},
   };
   for (const auto& e : esetek) EXPECT_STREQ(Nevelo(e.szo), e.nevelo) << e.szo;
