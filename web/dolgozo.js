@@ -17,20 +17,20 @@ onunhandledrejection = (e) => {
   throw e.reason;
 };
 
-// The message: {bajtok, cel, lezaras, magyar}, the input's bytes, for the
+// The message: {bajtok, cel, mod, magyar}, the input's bytes, for the
 // implication and closure tasks the goal's or the attributes' bytes (else
-// null), whether it is the closure task, and whether the reports are
-// wanted in Hungarian.
+// null; empty for normalizing), the task as fb_futtat takes it, and whether
+// the reports are wanted in Hungarian.
 onmessage = async (e) => {
   const m = modul = await modulKesz;
-  const {bajtok, cel, lezaras, magyar} = e.data;
+  const {bajtok, cel, mod, magyar} = e.data;
   // Addresses come back from the module as signed 32-bit numbers: past 2 GB
   // of memory they read negative unless made unsigned.
   const p = m._fb_bemenet(bajtok.length) >>> 0;
   m.HEAPU8.set(bajtok, p);  // after the call: it may grow the memory
   const c = m._malloc((cel ? cel.length : 0) + 1) >>> 0;
   if (cel) m.HEAPU8.set(cel, c);
-  const allapot = m._fb_futtat(c, cel ? cel.length : -1, lezaras ? 1 : 0);
+  const allapot = m._fb_futtat(c, cel ? cel.length : -1, mod);
   m._free(c);
   const darab = (i) => {
     const eleje = m._fb_eredmeny(i) >>> 0;

@@ -4,7 +4,11 @@
 // text report words them; and the answer of the closure task.
 const Elemzes = (() => {
   const {t, kitolt} = Szoveg;
-  const {elem, nevek} = Racs;
+  const {nevek} = Racs;
+  // Text with its arrows kept whole, so that A->B never breaks at the '-'.
+  const elem = (nev, osztaly, szoveg) => szoveg === undefined
+      ? Racs.elem(nev, osztaly)
+      : Racs.nyilakkal(Racs.elem(nev, osztaly), szoveg);
 
   const fd = (f, nyil) => nevek(f.left) + (nyil || '->') + nevek(f.right);
   const felsorol = (lista, szoveg) =>
@@ -111,6 +115,67 @@ const Elemzes = (() => {
     hely.appendChild(ol);
   }
 
+  const FORMAK = {'3nf': '3NF', 'bcnf': 'BCNF', '4nf': '4NF'};
+  const halmaz = (nevlista) => '{' + nevek(nevlista) + '}';
+  const bal = (nevlista) => nevlista.length ? nevek(nevlista) : '\u2205';
+
+  // The normalizing task: the check as the verdict; the derivation, the
+  // proposal and the button that makes it the exercise as the reason.
+  function javaslat(doc) {
+    const forma = FORMAK[doc.normalize];
+    const v = $('verdict');
+    v.className = 'verdikt jo';
+    v.appendChild(elem('span', '', kitolt(
+        doc.normalize === '3nf'
+            ? t('Checked: the proposal is lossless, every component is in ' +
+                '{1}, and every functional dependency is preserved.')
+            : t('Checked: the proposal is lossless, and every component is ' +
+                'in {1}.'),
+        forma)));
+    const hely = $('reason');
+    hely.appendChild(elem('h3', '', kitolt(
+        t('Decomposition of the schema into {1}'), forma)));
+    hely.appendChild(elem('p', '', t('Derivation:')));
+    const ol = elem('ol', 'lezaras-lepesek');
+    for (const l of doc.derivation) {
+      ol.appendChild(elem('li', '', l.group
+          ? kitolt(t('The FDs of the minimal cover with the left side {1} ' +
+                     'give the component {2}.'),
+                   bal(l.group.left), halmaz(l.group.left.concat(l.group.right)
+                       .sort((x, y) => doc.attributes.indexOf(x) -
+                                       doc.attributes.indexOf(y))))
+          : l.key
+              ? kitolt(t('No component holds a key of the schema, so the key ' +
+                         '{1} is added.'), halmaz(l.key))
+              : kitolt(t('In {1}, {2} breaks {3}: {4} is not a superkey of ' +
+                         'it. It is split into {5} and {6}.'),
+                       halmaz(l.component),
+                       bal(l.left) + (l.kind === 'mvd' ? '->>' : '->') +
+                           nevek(l.right),
+                       forma, bal(l.left), halmaz(l.parts[0]),
+                       halmaz(l.parts[1]))));
+    }
+    if (!doc.derivation.length) {
+      ol.appendChild(elem('li', '', kitolt(
+          t('The schema is in {1} already: it stays whole.'), forma)));
+    }
+    for (const d of doc.dropped) {
+      ol.appendChild(elem('li', '', kitolt(
+          t('{1} is dropped: it lies within another component.'), halmaz(d))));
+    }
+    hely.appendChild(ol);
+    hely.appendChild(elem('p', '', t('Proposal:')));
+    const ul = elem('ol', 'lezaras-lepesek');
+    for (const c of doc.decomposition) ul.appendChild(elem('li', '', nevek(c)));
+    hely.appendChild(ul);
+    hely.appendChild(elem('p', '', kitolt(
+        t('Chase steps of the proposal: {1}.'), doc.step_count)));
+    const gomb = elem('button', '', t('Step through the proposal\'s chase'));
+    gomb.type = 'button';
+    gomb.id = 'use-proposal';
+    hely.appendChild(gomb);
+  }
+
   const $ = (id) => document.getElementById(id);
-  return {mutat, lezaras};
+  return {mutat, lezaras, javaslat};
 })();

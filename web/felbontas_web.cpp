@@ -63,15 +63,17 @@ char* fb_bemenet(int hossz) {
 }
 
 // Explains the input written at fb_bemenet, or, when `cel_hossz` is not
-// negative, answers whether the dependency in the `cel_hossz` bytes at `cel`
-// follows (with `lezaras`, what the closure of those attributes is), and
-// gives the JSON the page shows. Returns the exit status of
-// felbontas-magyaraz (0, 1 or 3).
-int fb_futtat(const char* cel, int cel_hossz, int lezaras) {
+// negative, answers the task `mod`: 0 whether the dependency in the
+// `cel_hossz` bytes at `cel` follows, 1 what the closure of those attributes
+// is, 2 to 4 the decomposition into 3NF, BCNF or 4NF. Gives the JSON the
+// page shows; returns the exit status of felbontas-magyaraz (0, 1 or 3).
+int fb_futtat(const char* cel, int cel_hossz, int mod) {
   const std::string szoveg(cel, std::max(cel_hossz, 0));
   const int allapot =
       cel_hossz < 0 ? Magyaraz_tartalmat("", *m, eredmenyek[1])
-      : lezaras     ? Lezarast_ker_tartalmat("", szoveg, *m, eredmenyek[1])
+      : mod >= 2    ? Normalizalast_ker_tartalmat(
+                       "", static_cast<Normalforma>(mod), *m, eredmenyek[1])
+      : mod == 1    ? Lezarast_ker_tartalmat("", szoveg, *m, eredmenyek[1])
                     : Kovetkezik_e_tartalmat("", szoveg, *m, eredmenyek[1]);
   if (allapot == 0) Jsonban(*m, eredmenyek[0], true);
   return allapot;
@@ -79,7 +81,8 @@ int fb_futtat(const char* cel, int cel_hossz, int lezaras) {
 
 // Download `mit` of the last run that succeeded: 0 the JSON document, 1 the
 // text report, 2 the output file as felbontas writes it (empty for an
-// implication), 3 the LaTeX document; the report and the LaTeX document in
+// implication, the proposal as an input for normalizing), 3 the LaTeX
+// document; the report and the LaTeX document in
 // Hungarian when `magyar` is set (from the catalog embedded at /locale).
 void fb_letoltes(int mit, int magyar) {
   std::string& ki = eredmenyek[2];
@@ -100,7 +103,9 @@ void fb_letoltes(int mit, int magyar) {
       Szovegesen(*m, ki);
       break;
     case 2:
-      if (!m->kerdes_e) {
+      if (m->normalizalas_e) {
+        ki = m->javaslat_bemenet;
+      } else if (!m->kerdes_e) {
         Kimenet_reszei(m->be.sorok, Verdikt(m->vesztesegmentes),
                        [](std::string_view s) { eredmenyek[2] += s; });
       }

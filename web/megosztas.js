@@ -23,10 +23,11 @@ const Megosztas = (() => {
     return ((c ^ 0xffffffff) >>> 0).toString(16).padStart(8, '0');
   }
 
-  // '#k=LENGTH.CRC&in=...[&task=implies|closure&goal=...][&practice=1]'.
+  // '#k=LENGTH.CRC&in=...[&task=implies|closure|normalize&goal=...]
+  // [&practice=1]'; normalize's goal is the form.
   function resz({bajtok, feladat, cel, gyakorlas}) {
     let f = 'in=' + Kodolo.base64url(bajtok);
-    if (feladat === 'implies' || feladat === 'closure') {
+    if (['implies', 'closure', 'normalize'].includes(feladat)) {
       f += '&task=' + feladat + '&goal=' +
            Kodolo.base64url(new TextEncoder().encode(cel));
     }
@@ -54,7 +55,7 @@ const Megosztas = (() => {
     try {
       const ki = {bajtok: Kodolo.base64Bajtok(p.get('in')), feladat: 'lossless',
                   cel: null, gyakorlas: p.get('practice') === '1'};
-      if (p.get('task') === 'implies' || p.get('task') === 'closure') {
+      if (['implies', 'closure', 'normalize'].includes(p.get('task'))) {
         ki.feladat = p.get('task');
         ki.cel = new TextDecoder().decode(Kodolo.base64Bajtok(p.get('goal') || ''));
       }

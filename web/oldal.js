@@ -33,6 +33,10 @@
   let idozito = null;
   let dolgozoUrl = null;
   const letoltesUrl = {};
+  // The task's field, and the forms as fb_futtat numbers them.
+  const CELMEZO = {implies: 'goal', closure: 'closure-of',
+                   normalize: 'normal-form'};
+  const NORMALFORMAK = {'3nf': 2, 'bcnf': 3, '4nf': 4};
   let feladat = 'lossless';  // or 'implies': does the goal follow?
   let felfedve = false;  // practice: the student asked for the answer
   // The input's editor. An edit that would make the text too large to edit
@@ -129,9 +133,12 @@
       kesz();
       return;
     }
-    const cel = mezo ? Kodolo.mintaSzerint($(mezo).value, bajtok) : null;
-    dolgozo.postMessage({bajtok, cel, lezaras: feladat === 'closure',
-                         magyar: Szoveg.nyelv() === 'hu'});
+    const normal = feladat === 'normalize';
+    const cel = mezo ? Kodolo.mintaSzerint($(mezo).value, bajtok)
+                     : normal ? new Uint8Array(0) : null;
+    const mod = normal ? NORMALFORMAK[$('normal-form').value]
+                       : feladat === 'closure' ? 1 : 0;
+    dolgozo.postMessage({bajtok, cel, mod, magyar: Szoveg.nyelv() === 'hu'});
   }
 
   function feladatotAllit(uj) {
@@ -139,8 +146,11 @@
     $('task-lossless').setAttribute('aria-pressed', String(uj === 'lossless'));
     $('task-implies').setAttribute('aria-pressed', String(uj === 'implies'));
     $('task-closure').setAttribute('aria-pressed', String(uj === 'closure'));
+    $('task-normalize').setAttribute('aria-pressed',
+                                     String(uj === 'normalize'));
     $('cel-sor').hidden = uj !== 'implies';
     $('lezaras-sor').hidden = uj !== 'closure';
+    $('normal-sor').hidden = uj !== 'normalize';
   }
 
   function feladatra(uj) {
@@ -220,7 +230,7 @@
 
   function feladvany() {
     return {bajtok, feladat, gyakorlas: $('practice').checked,
-            cel: feladat === 'closure' ? $('closure-of').value : $('goal').value};
+            cel: $(CELMEZO[feladat] || 'goal').value};
   }
 
   // ---- Showing -----------------------------------------------------------
@@ -320,7 +330,8 @@
     }
     const doc = eredmeny.doc;
     // The closure task has no tableau to step through.
-    $('result').classList.toggle('lezaras', Boolean(doc.closure));
+    $('result').classList.toggle('lezaras',
+                                 Boolean(doc.closure || doc.normalize));
     tippek(doc);
     itelet(doc);
     lepesLista(doc);
@@ -425,7 +436,7 @@
   function tabla(doc) {
     const hely = $('tableau');
     hely.textContent = '';
-    if (doc.closure) return;  // its steps are the answer's
+    if (doc.closure || doc.normalize) return;  // no tableau of its own
     const n = doc.step_count;
     const elmelet = doc.method === 'implication';
     $('step-count').textContent = doc.steps ? lepes + ' / ' + n
@@ -723,6 +734,16 @@
     $('task-lossless').addEventListener('click', () => feladatra('lossless'));
     $('task-implies').addEventListener('click', () => feladatra('implies'));
     $('task-closure').addEventListener('click', () => feladatra('closure'));
+    $('task-normalize').addEventListener('click', () => feladatra('normalize'));
+    $('normal-form').addEventListener('change', () => ellenoriz());
+    // The proposal as a new exercise: its own chase, step by step.
+    $('result').addEventListener('click', (e) => {
+      if (e.target.id !== 'use-proposal' || !eredmeny || !eredmeny.doc) return;
+      const uj = eredmeny.doc.as_input;
+      feladatotAllit('lossless');
+      betolt(Kodolo.kodol(uj).bajtok);
+      $('input').focus();
+    });
     for (const id of ['goal', 'closure-of']) {
       $(id).addEventListener('input', () => {
         celKezzel = true;
@@ -738,7 +759,7 @@
       const f = link.feladvany;
       feladatotAllit(f.feladat);
       if (f.cel !== null) {
-        $(f.feladat === 'closure' ? 'closure-of' : 'goal').value = f.cel;
+        $(CELMEZO[f.feladat] || 'goal').value = f.cel;
       }
       $('practice').checked = f.gyakorlas;
       betolt(f.bajtok, false);

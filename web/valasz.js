@@ -152,6 +152,10 @@ const Valasz = (() => {
       Elemzes.lezaras(doc);
       return;
     }
+    if (doc.normalize) {
+      Elemzes.javaslat(doc);
+      return;
+    }
     if (doc.goal) {
       valasz(doc);
       return;

@@ -74,4 +74,57 @@ async function closure(page, esetek) {
   await varj(page, elotte + 1);
 }
 
-module.exports = {analysis, closure};
+// The normalizing task on the fixtures of normalize/: the check, the
+// derivation and the proposal as the report has them, the form kept in the
+// link; the proposal, made the exercise, is lossless.
+async function normalize(page, esetek) {
+  const mappa = path.join(esetek, 'normalize');
+  let elotte = await futas(page);
+  await page.click('#task-normalize');
+  await varj(page, elotte);
+  for (const nev of fs.readdirSync(mappa).sort()) {
+    if (!nev.endsWith('.in')) continue;
+    const alap = path.join(mappa, nev.slice(0, -3));
+    const forma = fs.readFileSync(alap + '.form', 'utf8').trim();
+    const sorok = fs.readFileSync(alap + '.report', 'utf8').trimEnd().split('\n');
+    await page.select('#normal-form', forma);
+    await fajlt_valaszt(page, alap + '.in');
+    egyezik(nev + ' checked', await page.$eval('#verdict span',
+                                               (e) => e.textContent),
+            sorok[sorok.length - 1]);
+    const resz = (cim) => {
+      const ki = [];
+      for (let i = sorok.indexOf(cim) + 1; sorok[i] !== ''; ++i) {
+        ki.push(sorok[i].replace(/^ +(\d+\.? )?/, ''));
+      }
+      return ki;
+    };
+    const listak = await page.$$eval('#reason ol', (os) => os.map(
+        (o) => [...o.children].map((li) => li.textContent)));
+    egyezik(nev + ' derivation', listak[0], resz('Derivation:'));
+    egyezik(nev + ' proposal', listak[1], resz('Proposal:'));
+    egyezik(nev + ' link', await page.evaluate(() => {
+      const p = new URLSearchParams(location.hash.slice(1));
+      return [p.get('task'), atob(p.get('goal').replace(/-/g, '+')
+                                  .replace(/_/g, '/'))];
+    }), ['normalize', forma]);
+    const javaslat = listak[1];
+    elotte = await futas(page);
+    await page.click('#use-proposal');
+    await varj(page, elotte);
+    egyezik(nev + ' proposal as the exercise', await page.evaluate(() => [
+      document.getElementById('task-lossless').getAttribute('aria-pressed'),
+      document.getElementById('input').value.split(/\r?\n\r?\n/)[0]
+          .split(/\r?\n/),
+      document.querySelector('#verdict span').textContent,
+    ]), ['true', javaslat, 'vesztes\u00e9gmentes']);
+    elotte = await futas(page);
+    await page.click('#task-normalize');
+    await varj(page, elotte);
+  }
+  elotte = await futas(page);
+  await page.click('#task-lossless');
+  await varj(page, elotte);
+}
+
+module.exports = {analysis, closure, normalize};

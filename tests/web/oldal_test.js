@@ -323,6 +323,7 @@ async function language(page) {
     await implication(page);
     await Elemzes.analysis(page, ESETEK);
     await Elemzes.closure(page, ESETEK);
+    await Elemzes.normalize(page, ESETEK);
     const kepek = KEP ? path.dirname(KEP) : null;
     await Tanterem.layout(page, kepek);
     await Tanterem.scrolling(page);

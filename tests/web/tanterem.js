@@ -302,6 +302,7 @@ async function accessibility(page) {
         ESETEK, 'magyaraz', 'too_wide.in'))],
     ['implication', () => page.click('#task-implies')],
     ['closure', () => page.click('#task-closure')],
+    ['normalize', () => page.click('#task-normalize')],
   ];
   for (const szeles of [1280, 1024, 390]) {
     await page.setViewport({width: szeles, height: 800});
