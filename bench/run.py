@@ -270,6 +270,22 @@ def main():
             t, peak = measure_command(args.build, [explain, path], args.runs)
             print("%-28s %9d %9d %10.4f %11.1f" % (label, 1, cols, t,
                                                   peak / 1e6))
+        # The proposed decompositions of the same 30-attribute schema, each
+        # form with its check (target: 2 s each).
+        # The many keys' schema, and 30 attributes under 40 random FDs.
+        path = os.path.join(tmp, "normalize.txt")
+        for label, text in [("keys", many_keys()),
+                            ("random", wide_component(30, 40, 1))]:
+            with open(path, "w") as f:
+                f.write(text)
+            for form in ("3nf", "bcnf", "4nf"):
+                t, peak = measure_command(
+                    args.build, [explain, "--normalize=" + form, path],
+                    args.runs)
+                key = "normalize " + form
+                results[key] = max(results.get(key, (0, 0, 0)), (t, peak, 0))
+                print("%-28s %9d %9d %10.4f %11.1f" % (
+                    "normalize=%s: %s" % (form, label), 1, 30, t, peak / 1e6))
         # The explainer on the chain of 2000, against felbontas on it.
         path = os.path.join(tmp, "chain.txt")
         with open(path, "w") as f:
@@ -298,6 +314,9 @@ def main():
            results["wide 1000x1000, no deps"][0]))
     print("star k=1000 / chain n=1000 = %.2f   (target <= 2)" %
           (results["star k=1000, lossless"][0] / t1))
+    print("normalize 3nf/bcnf/4nf, 30 attrs and 40 FDs: %s s   (target < 2)" %
+          "/".join("%.3f" % results["normalize " + f][0]
+                   for f in ("3nf", "bcnf", "4nf")))
     print("star k=8: %.1f s, %.0f MB   (target < 60 s)" %
           (results["star k=8, lossy"][0], results["star k=8, lossy"][1] / 1e6))
     fd1500 = results["chain 1500 FD"][0]

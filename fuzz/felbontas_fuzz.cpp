@@ -193,9 +193,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
       const int allapot =
           Normalizalast_ker_tartalmat("in.txt", forma, k, hiba4);
       Ellenoriz(allapot == 0 ||
-                (allapot == 1 && (hiba4.find("--normalize:") == 0 ||
-                                  hiba4.find("the chase grows") !=
-                                      std::string::npos)));
+                (allapot == 1 &&
+                 (hiba4.find("--normalize:") == 0 ||
+                  hiba4.find("the chase grows") != std::string::npos)));
       if (allapot != 0) continue;
       jelentes.clear();
       Szovegesen(k, jelentes);

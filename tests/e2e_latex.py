@@ -44,6 +44,14 @@ ROWS = [
      ["too many to draw", "in all"]),
     (b"A,B\nB,C\n\nA->B\nB->C\n", ["--implies", "A->C"],
      ["Question: does A→C follow?", "Verdict: következik (follows)"]),
+    # The proposed decomposition, with the check, in both languages.
+    (read(os.path.join(CASES, "normalize", "zip_bcnf_loses.in")),
+     ["--normalize=bcnf"],
+     ["Decomposition of the schema into BCNF", "Zip→City breaks BCNF",
+      "{City,Zip}", "Checked: the proposal is lossless"]),
+    (read(os.path.join(CASES, "normalize", "key_added_3nf.in")),
+     ["hu", "--normalize=3nf"],
+     ["Levezetés", "kulcs is bekerül", "lm:Ellenőrizve"]),
     (b"A$,B_1&,C%~\n{x}^,\\y,#z\n\nA$->B_1&\n", [],
      ["A$", "B_1&", "C%~", "{x}^", "\\y", "#z", "A$→B_1&"]),
     (b"a--b,c''d,<<e>>,f``g\n\n", [], ["a--b", "c''d", "<<e>>"]),
@@ -66,7 +74,7 @@ with tempfile.TemporaryDirectory() as tmp:
         label = "%r %s" % (data[:40], " ".join(args))
         path = os.path.join(tmp, "%d.txt" % i)
         write(path, data)
-        env = dict(ENGLISH, LC_ALL="hu_HU.UTF-8") if args == ["hu"] else None
+        env = dict(ENGLISH, LC_ALL="hu_HU.UTF-8") if "hu" in args else None
         status, tex, err = run(MAGYARAZ, ["--latex"] + [a for a in args if a != "hu"] +
                                [path], env=env)
         check(label + ": status", (status, err), (0, ""))

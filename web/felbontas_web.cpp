@@ -72,9 +72,9 @@ int fb_futtat(const char* cel, int cel_hossz, int mod) {
   const int allapot =
       cel_hossz < 0 ? Magyaraz_tartalmat("", *m, eredmenyek[1])
       : mod >= 2    ? Normalizalast_ker_tartalmat(
-                       "", static_cast<Normalforma>(mod), *m, eredmenyek[1])
-      : mod == 1    ? Lezarast_ker_tartalmat("", szoveg, *m, eredmenyek[1])
-                    : Kovetkezik_e_tartalmat("", szoveg, *m, eredmenyek[1]);
+                          "", static_cast<Normalforma>(mod), *m, eredmenyek[1])
+      : mod == 1 ? Lezarast_ker_tartalmat("", szoveg, *m, eredmenyek[1])
+                 : Kovetkezik_e_tartalmat("", szoveg, *m, eredmenyek[1]);
   if (allapot == 0) Jsonban(*m, eredmenyek[0], true);
   return allapot;
 }

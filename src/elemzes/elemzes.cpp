@@ -148,7 +148,6 @@ void Elemez(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
   if (!e.komponensenkent) return;
   for (const std::vector<uint32_t>& oszl : komponensek) {
     e.komponensek.emplace_back();
-    Komponenst_elemez(Halmazza(oszl), e.fedes, kov.get(),
-                      e.komponensek.back());
+    Komponenst_elemez(Halmazza(oszl), e.fedes, kov.get(), e.komponensek.back());
   }
 }

@@ -26,9 +26,9 @@ struct Normalizalasi_lepes {
 struct Normalizalas {
   enum Ok {
     kKesz,
-    kTul_sok_oszlop,   // the analysis's limits on the schema
+    kTul_sok_oszlop,  // the analysis's limits on the schema
     kTul_sok_fugges,
-    kNagy_komponens,   // `nagy` has too many columns to project onto
+    kNagy_komponens,  // `nagy` has too many columns to project onto
   };
   Ok ok = kKesz;
   Normalforma forma = Normalforma::kBCNF;

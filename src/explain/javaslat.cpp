@@ -1,9 +1,8 @@
 // felbontas-magyaraz --normalize: the proposed decomposition, checked by
 // the chase of the proposal and by its analysis.
-#include "elemzes/normalizalas.h"
-
 #include <algorithm>
 
+#include "elemzes/normalizalas.h"
 #include "explain/magyarazat.h"
 #include "kozos/szabvanyos.h"
 #include "kozos/uzenet.h"
@@ -91,9 +90,9 @@ int Ellenoriz(Magyarazat& m, std::string& hiba) {
   const Magyarazat& j = *m.javaslat;
   const Bemenet& be = m.be.bemenet;
   // Without MVDs 4NF is BCNF, and the analysis names it so.
-  const Normalforma igert =
-      n.forma == Normalforma::k4NF && !m.tobbertekes ? Normalforma::kBCNF
-                                                     : n.forma;
+  const Normalforma igert = n.forma == Normalforma::k4NF && !m.tobbertekes
+                                ? Normalforma::kBCNF
+                                : n.forma;
   std::string hibak;
   auto hibas = [&](const std::string& s) {
     if (hibak.empty()) hibak = s;
@@ -101,8 +100,9 @@ int Ellenoriz(Magyarazat& m, std::string& hiba) {
   if (!j.vesztesegmentes) hibas(_("its chase is not lossless"));
   if (n.forma == Normalforma::k3NF) {
     if (j.megorzes == Magyarazat::kNemVizsgalt) {
-      hiba = _("--normalize: dependency preservation of the proposal could "
-               "not be checked within its limits");
+      hiba =
+          _("--normalize: dependency preservation of the proposal could "
+            "not be checked within its limits");
       return 1;
     }
     if (j.megorzes == Magyarazat::kNemMegorzott) {
@@ -176,8 +176,7 @@ int Normalizalj(Normalforma forma, Magyarazat& m, std::string& hiba) {
   }
   m.javaslat = std::make_unique<Magyarazat>();
   m.javaslat->be.tartalom = m.javaslat_bemenet;
-  const int allapot =
-      Magyaraz_tartalmat(_("the proposal"), *m.javaslat, hiba);
+  const int allapot = Magyaraz_tartalmat(_("the proposal"), *m.javaslat, hiba);
   if (allapot != 0) return allapot;
   return Ellenoriz(m, hiba);
 }

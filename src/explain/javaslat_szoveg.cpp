@@ -16,11 +16,12 @@ std::string Vagas_mondat(const Normalizalasi_lepes& l, Normalforma forma,
   const std::string fugges = Halmaz_nevei(l.bal, be, ir) +
                              ir.nev(l.mvd ? "->>" : "->") +
                              Halmaz_nevei(l.jobb, be, ir);
-  return Kitolt(ir.minta(_("In {1}, {2} breaks {3}: {4} is not a superkey of "
-                           "it. It is split into {5} and {6}.")),
-                {z(l.komponens), fugges, Forma(forma),
-                 l.bal == 0 ? ir.nev("\xe2\x88\x85") : Halmaz_nevei(l.bal, be, ir),
-                 z(l.elso), z(l.masodik)});
+  return Kitolt(
+      ir.minta(_("In {1}, {2} breaks {3}: {4} is not a superkey of "
+                 "it. It is split into {5} and {6}.")),
+      {z(l.komponens), fugges, Forma(forma),
+       l.bal == 0 ? ir.nev("\xe2\x88\x85") : Halmaz_nevei(l.bal, be, ir),
+       z(l.elso), z(l.masodik)});
 }
 
 }  // namespace

@@ -355,10 +355,9 @@ void Javaslat_jsonban(const Magyarazat& m, json& j) {
   for (const Normalizalasi_lepes& l : n.levezetes) {
     switch (l.fajta) {
       case Normalizalasi_lepes::kCsoport:
-        levezetes.push_back(
-            {{"group",
-              {{"left", Halmaz_json(l.bal, be)},
-               {"right", Halmaz_json(l.jobb, be)}}}});
+        levezetes.push_back({{"group",
+                              {{"left", Halmaz_json(l.bal, be)},
+                               {"right", Halmaz_json(l.jobb, be)}}}});
         break;
       case Normalizalasi_lepes::kKulcs:
         levezetes.push_back({{"key", Halmaz_json(l.elso, be)}});

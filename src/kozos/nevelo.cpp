@@ -15,8 +15,8 @@ const char* const kEkezetesMaganhangzok[] = {
 }  // namespace
 
 const char* Nevelo(std::string_view szo) {
-  while (!szo.empty() && (szo[0] == '\'' || szo[0] == '"' || szo[0] == '(' ||
-                          szo[0] == '{')) {
+  while (!szo.empty() &&
+         (szo[0] == '\'' || szo[0] == '"' || szo[0] == '(' || szo[0] == '{')) {
     szo.remove_prefix(1);
   }
   if (szo.empty()) return "a";

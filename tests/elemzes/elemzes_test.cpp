@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "explain/magyarazat.h"
 #include "elemzes/naiv.h"
+#include "explain/magyarazat.h"
 #include "seged.h"
 #include "tableau/dontes.h"
 #include "tableau/referencia.h"

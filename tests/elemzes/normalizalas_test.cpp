@@ -28,8 +28,7 @@ std::string Nevei(Halmaz h, const Bemenet& be) {
   return s;
 }
 
-void Normalizalva(const std::string& szoveg, Normalforma forma,
-                  Eredmeny& e) {
+void Normalizalva(const std::string& szoveg, Normalforma forma, Eredmeny& e) {
   e.m.be.tartalom = szoveg;
   e.allapot = Normalizalast_ker_tartalmat("in.txt", forma, e.m, e.hiba);
   if (e.allapot != 0) return;
@@ -69,8 +68,7 @@ TEST(Normalizal, WorksTheTextbookExercises) {
       // The analysis names C->D first, the part of the key A,C.
       {"A,B,C,D\n\nA->B\nC->D\n", kB, "C,D A,B A,C", ""},
       // Only the MVD calls for a split: BCNF keeps the schema, 4NF not.
-      {"Konyv,Kurzus,Tanar\n\nKurzus->>Tanar\n", kB, "Konyv,Kurzus,Tanar",
-       ""},
+      {"Konyv,Kurzus,Tanar\n\nKurzus->>Tanar\n", kB, "Konyv,Kurzus,Tanar", ""},
       {"Konyv,Kurzus,Tanar\n\nKurzus->>Tanar\n", k4,
        "Konyv,Kurzus Kurzus,Tanar", ""},
       // Already in the form: it comes back whole.
@@ -198,15 +196,15 @@ TEST(Normalizal, AgreesWithTheNaiveReference) {
         EXPECT_EQ(fedett, naiv.Minden()) << szoveg;
         auto jav = Elemez_szoveg(e.m.javaslat_bemenet);
         ASSERT_TRUE(jav->ok) << e.m.javaslat_bemenet;
-        EXPECT_TRUE(Referencia_vesztesegmentes(jav->be)) << szoveg << static_cast<int>(forma);
+        EXPECT_TRUE(Referencia_vesztesegmentes(jav->be))
+            << szoveg << static_cast<int>(forma);
         const bool mvd = be.Fuggesek.Van_tobbertekes();
         const Naiv naiv_jav(jav->be);
         const Normalforma igert = forma == k4 && !mvd ? kB : forma;
         for (const std::vector<uint32_t>& k : Komponensek(jav->be)) {
           EXPECT_GE(static_cast<int>(naiv_jav.Forma(Halmazza(k), mvd)),
-                  static_cast<int>(igert))
-              << szoveg << static_cast<int>(forma)
-              << e.m.javaslat_bemenet;
+                    static_cast<int>(igert))
+              << szoveg << static_cast<int>(forma) << e.m.javaslat_bemenet;
         }
         if (forma == k3) {
           for (const Fugges& f : Oszlopokra(be.Attributumok, be.Fuggesek)) {
@@ -244,7 +242,8 @@ TEST(Normalizal, SplitsWideSchemasByThePairsTest) {
     b.komponensek.emplace_back();
     for (int a = 0; a < n; ++a) b.komponensek[0].push_back(a);
     for (int d = szam(1, 5); d > 0; --d) {
-      b.fuggesek.push_back({{szam(0, n - 1), szam(0, n - 1)}, {szam(0, n - 1)}});
+      b.fuggesek.push_back(
+          {{szam(0, n - 1), szam(0, n - 1)}, {szam(0, n - 1)}});
     }
     const std::string szoveg = Szoveg(b, b.fuggesek.size());
     Eredmeny e;

@@ -36,10 +36,10 @@ TEST(NemMegorzottek, ListsTheDependenciesTheProjectionsLose) {
     auto ez = Elemez_szoveg(e.szoveg);
     ASSERT_TRUE(ez->ok) << e.szoveg;
     std::vector<uint32_t> nem;
-    EXPECT_TRUE(Nem_megorzottek(
-        Komponensek(ez->be), ez->be.Attributumok.size(),
-        Oszlopokra(ez->be.Attributumok, ez->be.Fuggesek), nullptr, 1 << 20,
-        nem))
+    EXPECT_TRUE(
+        Nem_megorzottek(Komponensek(ez->be), ez->be.Attributumok.size(),
+                        Oszlopokra(ez->be.Attributumok, ez->be.Fuggesek),
+                        nullptr, 1 << 20, nem))
         << e.szoveg;
     EXPECT_EQ(nem, e.nem_megorzott) << e.szoveg;
   }
