@@ -40,6 +40,11 @@ const Elemzes = (() => {
     hely.textContent = '';
     if (doc.goal || doc.closure) return;
     const p = (szoveg) => hely.appendChild(elem('p', '', szoveg));
+    if (doc.analysis_skipped === 'join_dependencies') {
+      p(t('Keys and normal forms: not analysed: the input has join ' +
+          'dependencies.'));
+      return;
+    }
     if (doc.analysis_skipped) {
       p(doc.analysis_skipped === 'too_many_attributes'
           ? kitolt(t('Keys and normal forms: not analysed: the schema has ' +
@@ -105,7 +110,7 @@ const Elemzes = (() => {
     const ol = elem('ol', 'lezaras-lepesek');
     for (const l of doc.closure_steps) {
       const d = doc.dependencies[l.dependency - 1];
-      ol.appendChild(elem('li', '', d.kind === 'mvd'
+      ol.appendChild(elem('li', '', d.kind === 'mvd' || d.kind === 'jd'
           ? kitolt(t('{1}: a new row, no column added'), d.text)
           : l.added.length
               ? kitolt(t('{1}: adds {2}'), d.text, nevek(l.added))

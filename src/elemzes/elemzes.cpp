@@ -104,6 +104,11 @@ void Elemez(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
   e = Elemzes();
   e.tobbertekes = std::any_of(fuggesek.begin(), fuggesek.end(),
                               [](const Fugges& f) { return f.tobbertekes; });
+  if (std::any_of(fuggesek.begin(), fuggesek.end(),
+                  [](const Fugges& f) { return f.Illesztesi(); })) {
+    e.ok = Elemzes::kIllesztesi;
+    return;
+  }
   if (oszlopok > (e.tobbertekes ? kLegtobbOszlopMvd : kLegtobbOszlopFd)) {
     e.ok = Elemzes::kTul_sok_oszlop;
     return;

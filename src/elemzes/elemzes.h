@@ -36,7 +36,9 @@ struct Komponens_elemzes {
 };
 
 struct Elemzes {
-  enum Ok { kKesz, kTul_sok_oszlop, kTul_sok_fugges };
+  // kIllesztesi: implication with join dependencies is the chase's alone,
+  // and the analysis is not made.
+  enum Ok { kKesz, kTul_sok_oszlop, kTul_sok_fugges, kIllesztesi };
   // Components are analysed while there are at most kLegtobbKomponens.
   bool komponensenkent = true;
   Ok ok = kKesz;             // unless kKesz, nothing below is filled in

@@ -139,10 +139,18 @@ void Normalizal(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
                 const Elemzes& e, Normalforma forma, Normalizalas& n) {
   n = Normalizalas();
   n.forma = forma;
-  if (e.ok != Elemzes::kKesz) {
-    n.ok = e.ok == Elemzes::kTul_sok_oszlop ? Normalizalas::kTul_sok_oszlop
-                                            : Normalizalas::kTul_sok_fugges;
-    return;
+  switch (e.ok) {
+    case Elemzes::kKesz:
+      break;
+    case Elemzes::kTul_sok_oszlop:
+      n.ok = Normalizalas::kTul_sok_oszlop;
+      return;
+    case Elemzes::kTul_sok_fugges:
+      n.ok = Normalizalas::kTul_sok_fugges;
+      return;
+    case Elemzes::kIllesztesi:
+      n.ok = Normalizalas::kIllesztesi;
+      return;
   }
   const Halmaz u = oszlopok == 64 ? ~Halmaz{0} : Bit(oszlopok) - 1;
   if (forma == Normalforma::k3NF) {

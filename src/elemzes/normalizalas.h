@@ -29,6 +29,7 @@ struct Normalizalas {
     kTul_sok_oszlop,  // the analysis's limits on the schema
     kTul_sok_fugges,
     kNagy_komponens,  // `nagy` has too many columns to project onto
+    kIllesztesi,      // join dependencies: no analysis
   };
   Ok ok = kKesz;
   Normalforma forma = Normalforma::kBCNF;

@@ -74,6 +74,12 @@ std::string Kulcsok_sora(const std::vector<Halmaz>& kulcsok, bool teljes,
 bool Sema_elemzese(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
   const Elemzes& e = m.elemzes;
+  if (e.ok == Elemzes::kIllesztesi) {
+    ki += ir.minta(_("Keys and normal forms: not analysed: the input has join "
+                     "dependencies."));
+    ki += "\n";
+    return false;
+  }
   if (e.ok != Elemzes::kKesz) {
     ki +=
         e.ok == Elemzes::kTul_sok_oszlop

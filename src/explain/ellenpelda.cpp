@@ -5,8 +5,47 @@
 
 #include "kozos/uzenet.h"
 #include "tableau/bovulo_tabla.h"
+#include "tableau/illesztes.h"
+#include "tableau/tobbertekes.h"
 
 namespace {
+
+// A join dependency holds in r when the join of r's projections onto its
+// components adds no row; on failure names the rows that join into a
+// missing one.
+bool Illesztesi_teljesul(const Bovulo_tabla& t, const Fugges& f, size_t d,
+                         std::string& hiba) {
+  std::vector<Illesztett_sor> illesztett;
+  uint64_t munka = 0;
+  if (!Illeszt(t, f.osszetevok, kLancSor, illesztett, munka)) {
+    hiba = Kitolt(_("dependency {1} could not be checked: the join of the "
+                    "projections passes {2} rows"),
+                  {std::to_string(d + 1), std::to_string(kLancSor)});
+    return false;
+  }
+  Bovulo_tabla b = t;
+  Vetuletek sorok;
+  sorok.Uj(nullptr);
+  for (uint32_t r = 0; r < b.sorok; ++r) sorok.Bevesz(b, r);
+  for (const Illesztett_sor& s : illesztett) {
+    b.cellak.insert(b.cellak.end(), s.cellak.begin(), s.cellak.end());
+    ++b.sorok;
+    const bool van = sorok.Keres(b, b.sorok - 1) != Vetuletek::kNincs;
+    --b.sorok;
+    if (!van) {
+      std::string nevek;
+      for (uint32_t r : s.forras) {
+        nevek += (nevek.empty() ? "" : ", ") + std::to_string(r + 1);
+      }
+      hiba = Kitolt(_("dependency {1} fails: rows {2} join into a row that "
+                      "is missing"),
+                    {std::to_string(d + 1), nevek});
+      return false;
+    }
+    b.cellak.resize(b.cellak.size() - b.oszlopok);
+  }
+  return true;
+}
 
 std::string Nem_teljesul_mvd(size_t d, uint32_t elso, uint32_t masik) {
   return Kitolt(_("dependency {1} fails: rows {2} and {3} agree on its "
@@ -234,7 +273,7 @@ bool Teljesulnek(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
   std::map<std::vector<uint32_t>, std::vector<uint32_t>> csoportok;
   std::vector<std::vector<uint32_t>*> sorrend(fuggesek.size(), nullptr);
   for (uint32_t d = 0; d < fuggesek.size(); ++d) {
-    if (fuggesek[d].tobbertekes) continue;
+    if (fuggesek[d].tobbertekes || fuggesek[d].Illesztesi()) continue;
     std::vector<uint32_t> bal = fuggesek[d].bal;
     std::sort(bal.begin(), bal.end());
     auto& cs = csoportok[bal];
@@ -244,7 +283,9 @@ bool Teljesulnek(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
   Megosztott megosztott;
   Megosztottak(t, fuggesek, megosztott);
   for (size_t d = 0; d < fuggesek.size(); ++d) {
-    if (fuggesek[d].tobbertekes) {
+    if (fuggesek[d].Illesztesi()) {
+      if (!Illesztesi_teljesul(t, fuggesek[d], d, hiba)) return false;
+    } else if (fuggesek[d].tobbertekes) {
       if (!Tobbertekes_teljesul(t, fuggesek[d], d, hiba)) return false;
     } else if (sorrend[d] != nullptr) {
       if (!Fd_teljesul(t, fuggesek, *sorrend[d], megosztott, hiba)) {

@@ -66,7 +66,24 @@ void Nevek_szovegkent(const Nevlista& nevek, const Bemenet& be,
 std::string Fuggosegek_szovegkent(const Bemenet& be) {
   std::string ki = "[";
   for (size_t d = 0; d < be.fugges_sorok.size(); ++d) {
-    ki += d == 0 ? "{\"kind\":" : ",{\"kind\":";
+    ki += d == 0 ? "{" : ",{";
+    const std::vector<Nevlista>& osszetevok = be.Fuggesek.Osszetevok[d];
+    if (!osszetevok.empty()) {
+      // A join dependency: its components in place of two sides.
+      ki += "\"components\":[";
+      for (size_t i = 0; i < osszetevok.size(); ++i) {
+        if (i > 0) ki += ',';
+        Nevek_szovegkent(osszetevok[i], be, ki);
+      }
+      ki += "],\"kind\":\"jd\",\"length\":" +
+            std::to_string(be.fugges_sorok[d].size());
+      ki += ",\"line\":" + std::to_string(be.fugges_sorszamok[d]);
+      ki += ",\"text\":";
+      Szoveg(be.Szoveg(be.fugges_sorok[d]), ki);
+      ki += '}';
+      continue;
+    }
+    ki += "\"kind\":";
     ki += be.Fuggesek.Tobbertekes[d] ? "\"mvd\"" : "\"fd\"";
     ki += ",\"left\":";
     Nevek_szovegkent(be.Fuggesek.Bal[d], be, ki);
@@ -124,6 +141,15 @@ json Lepesek(const Magyarazat& m) {
   const Nevlista& attr = m.be.bemenet.Attributumok;
   json ki = json::array();
   for (const Lepes& l : m.lepesek) {
+    if (!l.sorok.empty()) {
+      json sorok = json::array();
+      for (uint32_t r : l.sorok) sorok.push_back(r + 1);
+      ki.push_back({{"kind", "join"},
+                    {"dependency", l.fugges + 1},
+                    {"rows", sorok},
+                    {"row", l.sor + 1}});
+      continue;
+    }
     if (l.uj_sor_e) {
       ki.push_back({{"kind", "add"},
                     {"dependency", l.fugges + 1},
@@ -232,7 +258,7 @@ void Elemzes_jsonban(const Magyarazat& m, json& j) {
   const Bemenet& be = m.be.bemenet;
   const Elemzes& e = m.elemzes;
   const char* okok[] = {nullptr, "too_many_attributes",
-                        "too_many_dependencies"};
+                        "too_many_dependencies", "join_dependencies"};
   j["analysis_skipped"] =
       e.ok == Elemzes::kKesz ? json(nullptr) : json(okok[e.ok]);
   if (e.ok != Elemzes::kKesz) {
@@ -305,19 +331,28 @@ void Tiszta_sor(const Magyarazat& m, bool van, json& j) {
 void Kerdes_jsonban(const Magyarazat& m, json& j) {
   const Bemenet& be = m.be.bemenet;
   const Kerdes& k = m.kerdes;
-  j["goal"] = {{"kind", k.cel.tobbertekes ? "mvd" : "fd"},
-               {"left", Nevek(k.bal, be)},
-               {"right", Nevek(k.jobb, be)},
-               {"text", be.Szoveg(k.szoveg)}};
+  const bool sorok = k.cel.tobbertekes || k.cel.Illesztesi();
+  if (k.cel.Illesztesi()) {
+    json osszetevok = json::array();
+    for (const Nevlista& o : k.osszetevok) osszetevok.push_back(Nevek(o, be));
+    j["goal"] = {{"kind", "jd"},
+                 {"components", osszetevok},
+                 {"text", be.Szoveg(k.szoveg)}};
+  } else {
+    j["goal"] = {{"kind", k.cel.tobbertekes ? "mvd" : "fd"},
+                 {"left", Nevek(k.bal, be)},
+                 {"right", Nevek(k.jobb, be)},
+                 {"text", be.Szoveg(k.szoveg)}};
+  }
   j["follows"] = m.kovetkezik;
-  const char* trivialis[] = {nullptr, "right_within_left", "covers_all"};
+  const char* trivialis[] = {nullptr, "right_within_left", "covers_all",
+                             "one_component"};
   j["trivial"] = k.trivialis == Kerdes::kNem ? json(nullptr)
                                              : json(trivialis[k.trivialis]);
   const bool lepesekkel = m.kovetkezik && k.trivialis == Kerdes::kNem;
-  j["agree_sources"] = lepesekkel && !k.cel.tobbertekes && m.racs
-                           ? json(k.egyezok)
-                           : json(nullptr);
-  Tiszta_sor(m, lepesekkel && k.cel.tobbertekes, j);
+  j["agree_sources"] =
+      lepesekkel && !sorok && m.racs ? json(k.egyezok) : json(nullptr);
+  Tiszta_sor(m, lepesekkel && sorok, j);
   j["counterexample_checked"] = m.ellenpelda_ellenorizve;
   Modszer(m, j);
 }

@@ -23,6 +23,16 @@ void Kerdes_valasza(const Magyarazat& m, std::string& ki, const Iras& ir) {
       ki += "\n";
       return;
     }
+    if (k.cel.Illesztesi()) {
+      ki += Kitolt(ir.minta(_("Counterexample: read as a relation r, the "
+                              "final tableau satisfies every dependency, yet "
+                              "not {1}: the join of r's projections onto its "
+                              "components holds the all-a row, which r lacks "
+                              "(both checked).")),
+                   {cel});
+      ki += "\n";
+      return;
+    }
     ki +=
         k.cel.tobbertekes
             ? Kitolt(ir.minta(_("Counterexample: read as a relation r, the "
@@ -47,6 +57,10 @@ void Kerdes_valasza(const Magyarazat& m, std::string& ki, const Iras& ir) {
     ki += ir.minta(
         _("The goal is trivial: its right side lies within its left side."));
     ki += "\n";
+  } else if (k.trivialis == Kerdes::kEgy_osszetevo) {
+    ki += ir.minta(_("The goal is trivial: one of its components holds every "
+                     "attribute."));
+    ki += "\n";
   } else if (k.trivialis == Kerdes::kMindent_lefed) {
     ki +=
         ir.minta(_("The goal is trivial: its two sides hold every attribute."));
@@ -59,7 +73,7 @@ void Kerdes_valasza(const Magyarazat& m, std::string& ki, const Iras& ir) {
   } else if (!m.racs) {
     ki += ir.minta(_("The chase reached the goal."));
     ki += "\n";
-  } else if (k.cel.tobbertekes) {
+  } else if (k.cel.tobbertekes || k.cel.Illesztesi()) {
     Tiszta_sor_indoka(m, ki, ir);
   } else {
     std::string honnan;

@@ -13,7 +13,13 @@
 
 namespace {
 
-void Kezdo_tabla(const Kerdes& k, uint32_t oszlopok, Tabla& t) {
+void Kezdo_tabla(const Kerdes& k, const Nevlista& attr, Tabla& t) {
+  // A join dependency's tableau: one row for each of its components.
+  if (k.cel.Illesztesi()) {
+    Felepit(attr, k.osszetevok, t);
+    return;
+  }
+  const uint32_t oszlopok = attr.size();
   std::vector<bool> bal(oszlopok), jobb(oszlopok);
   for (uint32_t p : k.cel.bal) bal[p] = true;
   for (uint32_t p : k.cel.jobb) jobb[p] = true;
@@ -29,6 +35,12 @@ void Kezdo_tabla(const Kerdes& k, uint32_t oszlopok, Tabla& t) {
 }
 
 Kerdes::Trivialis Trivialis(const Kerdes& k, uint32_t oszlopok) {
+  if (k.cel.Illesztesi()) {
+    for (const std::vector<uint32_t>& o : k.cel.osszetevok) {
+      if (o.size() == oszlopok) return Kerdes::kEgy_osszetevo;
+    }
+    return Kerdes::kNem;
+  }
   std::vector<bool> benne(oszlopok);
   for (uint32_t p : k.cel.bal) benne[p] = true;
   if (std::all_of(k.cel.jobb.begin(), k.cel.jobb.end(),
@@ -81,34 +93,68 @@ int Kerdez(Magyarazat& m, std::string& hiba) {
   Tippek(m.be.sorok, be, m.tippek);
   bool tobbertekes = false;
   Nev ismeretlen;
-  // A goal without an arrow would read as a trivial one.
-  if (k.szoveg.find("->") == std::string::npos) {
+  Funkc_Fugg cel;
+  if (Illesztesi_alaku(k.szoveg)) {
+    bool ures = false;
+    if (!Illesztesit_olvas(k.szoveg, attr, k.osszetevok, ismeretlen, ures)) {
+      hiba = ures ? Kitolt(_("--implies: the join dependency '{1}' has an "
+                             "empty component"),
+                           {be.Szoveg(k.szoveg)})
+                  : Ismeretlen_tippel("--implies", m.be.sorok, be, ismeretlen);
+      return 1;
+    }
+    const std::string hianyzik = Hianyzo_nevek(be, k.osszetevok);
+    if (!hianyzik.empty()) {
+      hiba = Kitolt(_("--implies: the join dependency '{1}' leaves out {2}; "
+                      "its components must hold every attribute"),
+                    {be.Szoveg(k.szoveg), hianyzik});
+      return 1;
+    }
+    cel.Osszetevok = {k.osszetevok};
+  } else if (k.szoveg.find("->") == std::string::npos) {
+    // A goal without an arrow would read as a trivial one.
     hiba = Kitolt(_("--implies: '{1}' is not a dependency; write one as "
-                    "A->C or A->>C"),
+                    "A->C, A->>C or *(A,B)(B,C)"),
                   {be.Szoveg(k.szoveg)});
     return 1;
-  }
-  if (!Fuggest_olvas(k.szoveg, attr, k.bal, k.jobb, tobbertekes, ismeretlen)) {
+  } else if (!Fuggest_olvas(k.szoveg, attr, k.bal, k.jobb, tobbertekes,
+                            ismeretlen)) {
     hiba = Ismeretlen_tippel("--implies", m.be.sorok, be, ismeretlen);
     return 1;
   }
-  Funkc_Fugg cel;
   cel.Bal = {k.bal};
   cel.Jobb = {k.jobb};
   cel.Tobbertekes = {tobbertekes};
   k.cel = Oszlopokra(attr, cel)[0];
+  // A join goal is chased as an MVD goal is: until a row holds only
+  // a-symbols.
+  const bool sorok = tobbertekes || k.cel.Illesztesi();
   m.fuggesek = Oszlopokra(attr, be.Fuggesek);
   m.tobbertekes = be.Fuggesek.Van_tobbertekes();
-  Kezdo_tabla(k, attr.size(), m.vegso);
+  Kezdo_tabla(k, attr, m.vegso);
   k.trivialis = Trivialis(k, attr.size());
   if (k.trivialis != Kerdes::kNem) {
     m.kezdo = m.vegso;
     m.kovetkezik = true;
   } else {
     // The two-row chase where its steps can be shown, else the basis.
+    // Implication knows FDs and MVDs only: with a join dependency on
+    // either side, the chase decides, to its limits.
+    const bool csak_lanc =
+        k.cel.Illesztesi() || be.Fuggesek.Van_illesztesi();
+    const std::vector<uint32_t>* egyezes = sorok ? nullptr : &k.cel.jobb;
     Lancolas_vege v;
-    m.elmeletbol = !Rajzolva_lancol(m, tobbertekes ? nullptr : &k.cel.jobb, v);
-    if (m.elmeletbol) {
+    m.elmeletbol = !Rajzolva_lancol(m, egyezes, v);
+    if (m.elmeletbol && csak_lanc) {
+      m.elmeletbol = false;
+      v = Sorbovito_lancolas(m, egyezes, kLegtobbCella);
+      const Dontes d = Lancolas_dontese(v);
+      if (d != Dontes::kVesztesegmentes && d != Dontes::kNemVesztesegmentes) {
+        hiba = Korlat_hiba(d, "");
+        return 1;
+      }
+      m.kovetkezik = v == Lancolas_vege::kCel;
+    } else if (m.elmeletbol) {
       m.kovetkezik =
           Kovetkeztetes(attr.size(), m.fuggesek).Kovetkezik(k.cel, m.kulonbozo);
       if (!m.kovetkezik) Ket_soros(m.kulonbozo, attr.size(), m.ket_sor);
@@ -118,7 +164,7 @@ int Kerdez(Magyarazat& m, std::string& hiba) {
   }
   Racs_marad_e(m);
   if (m.kovetkezik && k.trivialis == Kerdes::kNem && m.racs) {
-    if (tobbertekes) {
+    if (sorok) {
       while (m.vegso.b_cellak[m.tiszta_sor] > 0) ++m.tiszta_sor;
       Adoi(m);
     } else {

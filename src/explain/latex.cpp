@@ -92,6 +92,9 @@ void Lancolas_latexben(const Magyarazat& m, std::string& ki) {
         if (m.fuggesek[d].tobbertekes) {
           s += " " + Latex_szoveg(_("(multivalued)"));
         }
+        if (m.fuggesek[d].Illesztesi()) {
+          s += " " + Latex_szoveg(_("(join dependency)"));
+        }
         return s;
       },
       ki);

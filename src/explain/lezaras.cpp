@@ -7,6 +7,7 @@
 #include "input/bontas.h"
 #include "input/elemzo.h"
 #include "tableau/bovulo_tabla.h"
+#include "tableau/dontes.h"
 #include "tableau/kovetkeztetes.h"
 #include "tableau/tobbertekes.h"
 
@@ -35,6 +36,10 @@ class Lezaras_figyelo : public Lancolas_Figyelo {
     (void)elso, (void)masik, (void)uj;
     l_.lepesek.push_back({fugges, {}});
     fd_lepes_ = false;
+  }
+  void Sorokat_illeszt(uint32_t fugges, const std::vector<uint32_t>& sorok,
+                       uint32_t uj) override {
+    Sort_ad(fugges, sorok[0], sorok[0], uj);
   }
 
  private:
@@ -86,9 +91,19 @@ int Lezar(Magyarazat& m, std::string& hiba) {
     Bovulo_tabla t = Bovulova(ket);
     std::vector<Kod> sor(t.cellak.begin() + C, t.cellak.end());
     Lezaras_figyelo figyelo(sor, l);
+    // With join dependencies no basis stands in: the chase goes on to the
+    // limit of cells.
+    const bool csak_lanc = be.Fuggesek.Van_illesztesi();
     const Lancolas_vege v = Tobbertekes_lancol(
-        m.fuggesek, t, &figyelo, uint64_t{kLegtobbSor} * C, &minden);
+        m.fuggesek, t, &figyelo,
+        csak_lanc ? kLegtobbCella : uint64_t{kLegtobbSor} * C, &minden);
+    if (csak_lanc && v != Lancolas_vege::kCel && v != Lancolas_vege::kFixpont) {
+      hiba = Korlat_hiba(Lancolas_dontese(v), "");
+      return 1;
+    }
     if (v == Lancolas_vege::kCel || v == Lancolas_vege::kFixpont) {
+      l.lepesekkel = t.sorok <= kLegtobbSor;
+      if (!l.lepesekkel) l.lepesek.clear();
       lezart.assign(C, false);
       for (uint32_t p = 0; p < C; ++p) lezart[p] = t.Cella(1, p) == kA;
     } else {

@@ -25,7 +25,8 @@ void Lezaras_lepesei(const Magyarazat& m, std::string& ki, const Iras& ir) {
     const std::string fugges = ir.nev(be.Szoveg(be.fugges_sorok[lepes.fugges]));
     ki +=
         "  " + Szam(k + 1) + ". " +
-        (m.fuggesek[lepes.fugges].tobbertekes
+        (m.fuggesek[lepes.fugges].tobbertekes ||
+                 m.fuggesek[lepes.fugges].Illesztesi()
              ? Kitolt(ir.minta(_("{1}: a new row, no column added")), {fugges})
          : lepes.hozzaad.empty()
              ? Kitolt(ir.minta(_("{1}: no column added")), {fugges})

@@ -34,10 +34,14 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
   if (m.tobbertekes) {
     // The chase where its steps can be shown; else implication, where it
     // decides; else the chase to its limits.
+    // Implication knows FDs and MVDs only: join dependencies are chased.
     Lancolas_vege v;
     if (!Rajzolva_lancol(m, nullptr, v)) {
       const uint32_t C = attr.size();
-      Elmeletbol_dont(C, komponensek, Kovetkeztetes(C, m.fuggesek), m.elmelet);
+      if (!be.Fuggesek.Van_illesztesi()) {
+        Elmeletbol_dont(C, komponensek, Kovetkeztetes(C, m.fuggesek),
+                        m.elmelet);
+      }
       m.elmeletbol = m.elmelet.eredmeny != Elmeleti_dontes::kNem_dont;
       if (m.elmeletbol) {
         v = m.elmelet.eredmeny == Elmeleti_dontes::kVesztesegmentes
@@ -87,7 +91,7 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
   std::vector<Fugges> fd;
   std::vector<uint32_t> sorszam;
   for (uint32_t d = 0; d < m.fuggesek.size(); ++d) {
-    if (m.fuggesek[d].tobbertekes) continue;
+    if (m.fuggesek[d].tobbertekes || m.fuggesek[d].Illesztesi()) continue;
     fd.push_back(m.fuggesek[d]);
     sorszam.push_back(d);
   }

@@ -25,20 +25,26 @@ constexpr size_t kLegtobbFaEl = 20;
 // on its left side, and in column `oszlop` the symbol `regi` became `uj`;
 // or, with `uj_sor_e`, an MVD added row `sor`, which takes `elso`'s symbols
 // on its left and right side and `masik`'s elsewhere.
+// With `sorok` as well, a join dependency joined the parts of those rows,
+// one for each of its components, into the new row `sor`.
 struct Lepes {
   uint32_t fugges, elso, masik, oszlop;
   Kod regi, uj;
   bool uj_sor_e = false;
   uint32_t sor = 0;
+  std::vector<uint32_t> sorok;
 };
 
 // An implication question: does the goal follow from the input's
 // dependencies? It is chased on a two-row tableau.
 struct Kerdes {
-  enum Trivialis { kNem, kJobb_a_balban, kMindent_lefed };
+  // kEgy_osszetevo: a join dependency one of whose components holds every
+  // attribute.
+  enum Trivialis { kNem, kJobb_a_balban, kMindent_lefed, kEgy_osszetevo };
 
   std::string szoveg;  // the goal's line as given; its names point into it
   Nevlista bal, jobb;
+  std::vector<Nevlista> osszetevok;  // of a join dependency
   Fugges cel;  // the goal over the columns
   Trivialis trivialis = kNem;
   // An FD goal that follows: for each right-hand column, the step after

@@ -8,14 +8,33 @@
 void Naplo::Lepes(uint32_t fugges, uint32_t elso, uint32_t masik,
                   uint32_t oszlop, Kod regi, Kod uj) {
   ++m_.lepesszam;
-  if (tart_) m_.lepesek.push_back({fugges, elso, masik, oszlop, regi, uj});
+  if (tart_) m_.lepesek.push_back({fugges, elso, masik, oszlop, regi, uj, false, 0, {}});
 }
 
 void Naplo::Sort_ad(uint32_t fugges, uint32_t elso, uint32_t masik,
                     uint32_t uj) {
   ++m_.lepesszam;
   tart_ = tart_ && uj < kLegtobbSor;
-  if (tart_) m_.lepesek.push_back({fugges, elso, masik, 0, 0, 0, true, uj});
+  if (tart_) m_.lepesek.push_back({fugges, elso, masik, 0, 0, 0, true, uj, {}});
+}
+
+void Naplo::Sorokat_illeszt(uint32_t fugges,
+                            const std::vector<uint32_t>& sorok, uint32_t uj) {
+  ++m_.lepesszam;
+  tart_ = tart_ && uj < kLegtobbSor;
+  if (tart_) {
+    m_.lepesek.push_back({fugges, sorok[0], sorok[0], 0, 0, 0, true, uj,
+                          sorok});
+  }
+}
+
+std::vector<uint32_t> Illesztes_forrasai(const Fugges& f, const Lepes& l,
+                                         uint32_t oszlopok) {
+  std::vector<uint32_t> honnan(oszlopok, UINT32_MAX);
+  for (size_t i = f.osszetevok.size(); i-- > 0;) {
+    for (uint32_t p : f.osszetevok[i]) honnan[p] = l.sorok[i];
+  }
+  return honnan;
 }
 
 bool Rajzolhato(const Tabla& t) {
@@ -57,8 +76,13 @@ void Adoi(Magyarazat& m) {
     racs.emplace_back(t.oszlopok);
     ado.emplace_back(t.oszlopok, k + 1);
     hozzaado.push_back(k + 1);
+    const std::vector<uint32_t> honnan =
+        f.Illesztesi() ? Illesztes_forrasai(f, l, t.oszlopok)
+                       : std::vector<uint32_t>();
     for (uint32_t p = 0; p < t.oszlopok; ++p) {
-      racs.back()[p] = racs[sajat[p] ? l.elso : l.masik][p];
+      const uint32_t r =
+          f.Illesztesi() ? honnan[p] : sajat[p] ? l.elso : l.masik;
+      racs.back()[p] = racs[r][p];
     }
   }
   m.adok = ado[m.tiszta_sor];

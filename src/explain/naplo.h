@@ -19,11 +19,18 @@ class Naplo : public Lancolas_Figyelo {
              Kod regi, Kod uj) override;
   void Sort_ad(uint32_t fugges, uint32_t elso, uint32_t masik,
                uint32_t uj) override;
+  void Sorokat_illeszt(uint32_t fugges, const std::vector<uint32_t>& sorok,
+                       uint32_t uj) override;
 
  private:
   bool tart_;
   Magyarazat& m_;
 };
+
+// A join step's new row: for each column the row whose part gave it, the
+// first component that holds the column deciding.
+std::vector<uint32_t> Illesztes_forrasai(const Fugges& f, const Lepes& l,
+                                         uint32_t oszlopok);
 
 // Small enough for grids and steps.
 bool Rajzolhato(const Tabla& t);

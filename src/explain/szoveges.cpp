@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "explain/iras.h"
+#include "explain/naplo.h"
 #include "input/kodolas.h"
 #include "kozos/uzenet.h"
 
@@ -227,7 +228,11 @@ void Megorzes_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir) {
       }
       break;
   }
-  if (m.tobbertekes) {
+  if (m.be.bemenet.Fuggesek.Van_illesztesi()) {
+    ki += ir.minta(
+        _("Multivalued and join dependencies are not part of this test."));
+    ki += "\n";
+  } else if (m.tobbertekes) {
     ki += ir.minta(_("Multivalued dependencies are not part of this test."));
     ki += "\n";
   }
@@ -240,6 +245,27 @@ std::string Lepes_mondat(const Magyarazat& m, const Lepes& l, const Iras& ir) {
       szoveg.size() <= kLegfeljebbIdezett
           ? ir.nev(be.Szoveg(szoveg))
           : Kitolt(ir.minta(_("dependency {1}")), {Szam(l.fugges + 1)});
+  if (l.uj_sor_e && !l.sorok.empty()) {
+    // Each row's columns that no earlier component gave.
+    const std::vector<uint32_t> honnan = Illesztes_forrasai(
+        m.fuggesek[l.fugges], l, be.Attributumok.size());
+    std::string sorok, reszek;
+    for (size_t i = 0; i < l.sorok.size(); ++i) {
+      sorok += (i == 0 ? "" : ", ") + Szam(l.sorok[i] + 1);
+      std::vector<uint32_t> innen;
+      for (uint32_t p = 0; p < honnan.size(); ++p) {
+        if (honnan[p] == l.sorok[i]) innen.push_back(p);
+      }
+      const bool elobb = std::find(l.sorok.begin(), l.sorok.begin() + i,
+                                   l.sorok[i]) != l.sorok.begin() + i;
+      if (innen.empty() || elobb) continue;
+      reszek += (reszek.empty() ? "" : "; ") +
+                Kitolt(ir.minta(_("{1} from row {2}")),
+                       {Nevek(innen, be, ir), Szam(l.sorok[i] + 1)});
+    }
+    return Kitolt(ir.minta(_("{1}: rows {2} join into new row {3} ({4})")),
+                  {fugges, sorok, Szam(l.sor + 1), reszek});
+  }
   if (l.uj_sor_e) {
     const Fugges& f = m.fuggesek[l.fugges];
     std::vector<char> sajat(be.Attributumok.size(), 0);
@@ -293,6 +319,9 @@ void Fuggosegek(const Magyarazat& m, std::string& ki) {
   for (size_t d = 0; d < m.fuggesek.size(); ++d) {
     ki += "  " + Szam(d + 1) + " " + be.Szoveg(be.fugges_sorok[d]);
     if (m.fuggesek[d].tobbertekes) ki += std::string("  ") + _("(multivalued)");
+    if (m.fuggesek[d].Illesztesi()) {
+      ki += std::string("  ") + _("(join dependency)");
+    }
     ki += "\n";
   }
   ki += "\n";

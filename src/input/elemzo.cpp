@@ -34,6 +34,51 @@ bool Fuggest_olvas(std::string_view sor, const Nevlista& attributumok,
   return true;
 }
 
+std::string Hianyzo_nevek(const Bemenet& be,
+                          const std::vector<Nevlista>& osszetevok) {
+  std::vector<bool> van(be.Attributumok.size());
+  for (const Nevlista& o : osszetevok) {
+    for (const Nev& nev : o) van[*Index(be.Attributumok, nev)] = true;
+  }
+  std::string ki;
+  for (size_t p = 0; p < van.size(); ++p) {
+    if (van[p]) continue;
+    ki += (ki.empty() ? "" : ",") + be.Szoveg(be.Attributumok[p]);
+  }
+  return ki;
+}
+
+bool Illesztesi_alaku(std::string_view sor) {
+  return sor.size() >= 3 && sor.substr(0, 2) == "*(" && sor.back() == ')' &&
+         sor.find("->") == std::string_view::npos;
+}
+
+bool Illesztesit_olvas(std::string_view sor, const Nevlista& attributumok,
+                       std::vector<Nevlista>& osszetevok, Nev& ismeretlen,
+                       bool& ures) {
+  ures = false;
+  osszetevok.clear();
+  const std::string_view belso = sor.substr(2, sor.size() - 3);
+  for (size_t eleje = 0;;) {
+    const size_t vege = belso.find(")(", eleje);
+    const std::string_view csoport = belso.substr(
+        eleje, vege == std::string_view::npos ? vege : vege - eleje);
+    if (csoport.empty()) {
+      ures = true;
+      return false;
+    }
+    osszetevok.emplace_back();
+    Komponens_bont(csoport, osszetevok.back());
+    for (const Nev& nev : osszetevok.back()) {
+      if (Index(attributumok, nev)) continue;
+      ismeretlen = nev;
+      return false;
+    }
+    if (vege == std::string_view::npos) return true;
+    eleje = vege + 2;
+  }
+}
+
 std::string Ismeretlen_nev(const std::string& hely, const std::string& nev) {
   return Kitolt(_("{1}: '{2}' does not occur in any component"), {hely, nev});
 }
@@ -83,13 +128,36 @@ bool Elemez(const std::vector<std::string_view>& sorok,
     Nevlista bal, jobb;
     bool tobbertekes = false;
     Nev ismeretlen;
+    std::vector<Nevlista> osszetevok;
+    std::string hely = fajlnev.empty() ? "" : fajlnev + ":";
+    hely += std::to_string(i + 1);
     if (!Fuggest_olvas(sorok[i], be.Attributumok, bal, jobb, tobbertekes,
                        ismeretlen)) {
-      std::string hely = fajlnev.empty() ? "" : fajlnev + ":";
-      hely += std::to_string(i + 1);
-      hiba = Ismeretlen_tippel(hely, sorok, be, ismeretlen);
-      return false;
+      bool ures = false;
+      if (!Illesztesi_alaku(sorok[i])) {
+        hiba = Ismeretlen_tippel(hely, sorok, be, ismeretlen);
+        return false;
+      }
+      if (!Illesztesit_olvas(sorok[i], be.Attributumok, osszetevok,
+                             ismeretlen, ures)) {
+        hiba = ures ? Kitolt(_("{1}: the join dependency '{2}' has an empty "
+                               "component"),
+                             {hely, Utf8_kent(sorok[i], be.utf8)})
+                    : Ismeretlen_tippel(hely, sorok, be, ismeretlen);
+        return false;
+      }
+      const std::string hianyzik = Hianyzo_nevek(be, osszetevok);
+      if (!hianyzik.empty()) {
+        hiba = Kitolt(_("{1}: the join dependency '{2}' leaves out {3}; its "
+                        "components must hold every attribute"),
+                      {hely, Utf8_kent(sorok[i], be.utf8), hianyzik});
+        return false;
+      }
+      bal.clear();
+      jobb.clear();
+      tobbertekes = false;
     }
+    be.Fuggesek.Osszetevok.push_back(std::move(osszetevok));
     be.Fuggesek.Bal.push_back(std::move(bal));
     be.Fuggesek.Jobb.push_back(std::move(jobb));
     be.Fuggesek.Tobbertekes.push_back(tobbertekes);

@@ -47,6 +47,24 @@ bool Fuggest_olvas(std::string_view sor, const Nevlista& attributumok,
                    Nevlista& bal, Nevlista& jobb, bool& tobbertekes,
                    Nev& ismeretlen);
 
+// Whether a line has the shape of a join dependency: '*(' at the start, ')'
+// at the end, and no arrow. It is one when its reading as another
+// dependency names a name that is no attribute.
+bool Illesztesi_alaku(std::string_view sor);
+
+// The components of the join dependency `sor`: the groups between '*(' and
+// the last ')', separated by ')(', each split into names as a component
+// line is. False, with `ismeretlen` set to the first name that is no
+// attribute, or with `ures` for an empty group.
+bool Illesztesit_olvas(std::string_view sor, const Nevlista& attributumok,
+                       std::vector<Nevlista>& osszetevok, Nev& ismeretlen,
+                       bool& ures);
+
+// The attributes that no component of a join dependency holds, as UTF-8
+// names separated by commas; empty when they hold every attribute.
+std::string Hianyzo_nevek(const Bemenet& be,
+                          const std::vector<Nevlista>& osszetevok);
+
 // "WHERE: 'NAME' does not occur in any component".
 std::string Ismeretlen_nev(const std::string& hely, const std::string& nev);
 

@@ -40,9 +40,12 @@ Dontes Dont(const Bemenet& be) {
                                    : Dontes::kNemVesztesegmentes;
   }
   const uint32_t oszlopok = be.Attributumok.size();
+  // Implication knows FDs and MVDs only: join dependencies are chased.
   Elmeleti_dontes e;
-  Elmeletbol_dont(oszlopok, Komponensek(be), Kovetkeztetes(oszlopok, fuggesek),
-                  e);
+  if (!be.Fuggesek.Van_illesztesi()) {
+    Elmeletbol_dont(oszlopok, Komponensek(be),
+                    Kovetkeztetes(oszlopok, fuggesek), e);
+  }
   if (e.eredmeny == Elmeleti_dontes::kVesztesegmentes) {
     return Dontes::kVesztesegmentes;
   }

@@ -25,6 +25,12 @@ std::vector<Fugges> Oszlopokra(const Nevlista& attributumok,
     ki[d].bal = Oszlopai(fuggesek.Bal[d], attributumok);
     ki[d].jobb = Oszlopai(fuggesek.Jobb[d], attributumok);
     ki[d].tobbertekes = fuggesek.Tobbertekes[d];
+    if (d >= fuggesek.Osszetevok.size()) continue;
+    for (const Nevlista& o : fuggesek.Osszetevok[d]) {
+      ki[d].osszetevok.push_back(Oszlopai(o, attributumok));
+      std::sort(ki[d].osszetevok.back().begin(),
+                ki[d].osszetevok.back().end());
+    }
   }
   return ki;
 }
@@ -60,7 +66,8 @@ void Osszevon(const std::vector<Fugges>& fuggesek,
     const uint32_t elso = hova[d];
     if (szam[elso] == kNincs) {
       szam[elso] = osszevont.size();
-      osszevont.push_back({fuggesek[d].bal, {}});
+      osszevont.emplace_back();
+      osszevont.back().bal = fuggesek[d].bal;
       forras.emplace_back();
     }
     const uint32_t i = szam[elso];

@@ -7,11 +7,15 @@
 #include "input/funkc_fugg.h"
 #include "input/nevlista.h"
 
-// A dependency over column positions, each side without repeats.
+// A dependency over column positions, each side without repeats. A join
+// dependency has its components in `osszetevok`, each in column order, and
+// empty sides.
 struct Fugges {
   std::vector<uint32_t> bal;
   std::vector<uint32_t> jobb;
   bool tobbertekes = false;  // X->>Y rather than X->Y
+  std::vector<std::vector<uint32_t>> osszetevok;
+  bool Illesztesi() const { return !osszetevok.empty(); }
 };
 
 std::vector<Fugges> Oszlopokra(const Nevlista& attributumok,

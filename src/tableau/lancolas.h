@@ -30,6 +30,13 @@ class Lancolas_Figyelo {
                        uint32_t uj) {
     (void)fugges, (void)elso, (void)masik, (void)uj;
   }
+  // Join dependency `fugges` joined the parts of rows `sorok`, one for each
+  // of its components in order, into the new row `uj`.
+  virtual void Sorokat_illeszt(uint32_t fugges,
+                               const std::vector<uint32_t>& sorok,
+                               uint32_t uj) {
+    (void)fugges, (void)sorok, (void)uj;
+  }
 };
 
 // Chases `tabla` with the dependencies until nothing changes or some row

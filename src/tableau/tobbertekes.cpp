@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "tableau/illesztes.h"
+
 namespace {
 
 // The two-step search's bound: MVDs^2 * rows^2 * columns.
@@ -44,6 +46,10 @@ class Lanc {
     // with nothing on either side never adds a row.
     std::vector<char> benne(C);
     for (uint32_t d = 0; d < f_.size(); ++d) {
+      if (f_[d].Illesztesi()) {
+        jd_.push_back(d);
+        continue;
+      }
       if (!f_[d].tobbertekes) {
         for (uint32_t p : f_[d].bal) fd_olvassa_[p].push_back(fd_.size());
         fd_.push_back(d);
@@ -66,7 +72,7 @@ class Lanc {
       jobb_.push_back(std::move(jobb));
       tobbi_.push_back(std::move(tobbi));
     }
-    lezarva_.assign(mvd_.size(), {0, 0});
+    lezarva_.assign(mvd_.size() + jd_.size(), {0, 0});
     fd_piszkos_.assign(fd_.size(), true);
     for (uint32_t i = fd_.size(); i-- > 0;) fd_teendo_.push_back(i);
   }
@@ -358,6 +364,15 @@ class Lanc {
         if (v != Lancolas_vege::kFixpont) return v;
         valtozott = valtozott || uj > 0;
       }
+      for (size_t k = 0; k < jd_.size(); ++k) {
+        const size_t i = mvd_.size() + k;
+        if (lezarva_[i] == std::make_pair(t_.sorok, korszak_)) continue;
+        uint32_t uj = 0;
+        const Lancolas_vege v = Jd_lezar(k, uj);
+        lezarva_[i] = {t_.sorok, korszak_};
+        if (v != Lancolas_vege::kFixpont) return v;
+        valtozott = valtozott || uj > 0;
+      }
       if (!valtozott) return Lancolas_vege::kFixpont;
     }
   }
@@ -424,6 +439,42 @@ class Lanc {
     return Lancolas_vege::kFixpont;
   }
 
+  // Adds the rows of the join of the tableau's projections onto JD k's
+  // components that it lacks. Counts them in `uj`.
+  Lancolas_vege Jd_lezar(size_t k, uint32_t& uj) {
+    const uint32_t d = jd_[k];
+    const uint64_t C = t_.oszlopok;
+    const uint64_t hely = std::min<uint64_t>(
+        korlat_ / std::max<uint64_t>(C, 1) - t_.sorok, kLancSor - t_.sorok);
+    uint64_t munka = 0;
+    const bool belefer =
+        Illeszt(t_, f_[d].osszetevok, hely + t_.sorok, illesztett_, munka);
+    if (!Dolgozik(munka)) return vege_;
+    if (!belefer) {
+      return (t_.sorok + hely + 1) * C > korlat_ ? Lancolas_vege::kTul_nagy
+                                                 : Lancolas_vege::kTul_sok_sor;
+    }
+    for (const Illesztett_sor& s : illesztett_) {
+      const uint32_t r = t_.sorok;
+      t_.cellak.insert(t_.cellak.end(), s.cellak.begin(), s.cellak.end());
+      ++t_.sorok;
+      if (sorhalmaz_.Bevesz(t_, r) != r) {
+        --t_.sorok;
+        t_.cellak.resize(t_.cellak.size() - C);
+        continue;
+      }
+      if (t_.sorok * C > korlat_) return Lancolas_vege::kTul_nagy;
+      if (t_.sorok > kLancSor) return Lancolas_vege::kTul_sok_sor;
+      a_db_.push_back(A_db(r, nullptr));
+      ++uj;
+      if (figyelo_ != nullptr) figyelo_->Sorokat_illeszt(d, s.forras, r);
+      if (egyezes_ == nullptr && a_db_[r] == t_.oszlopok) {
+        return Lancolas_vege::kCel;
+      }
+    }
+    return Lancolas_vege::kFixpont;
+  }
+
   const std::vector<Fugges>& f_;
   Bovulo_tabla& t_;
   Lancolas_Figyelo* figyelo_;
@@ -431,6 +482,8 @@ class Lanc {
   const Oszlopok* egyezes_;         // the goal columns of two rows, or none
   std::vector<uint32_t> fd_, mvd_;  // dependencies of each kind, MVDs that
                                     // may add a row
+  std::vector<uint32_t> jd_;        // join dependencies
+  std::vector<Illesztett_sor> illesztett_;
   std::vector<std::vector<uint32_t>> fd_olvassa_;  // FDs reading a column
   std::vector<bool> fd_piszkos_;                   // FDs to run again
   std::vector<uint32_t> fd_teendo_;

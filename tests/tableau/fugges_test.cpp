@@ -25,7 +25,7 @@ std::string Szoveg(const std::vector<Fugges>& fuggesek,
 // LEFT->COLUMN(SOURCE)...
 TEST(Osszevon, MakesOneDependencyOfEachLeftHandSet) {
   const struct {
-    std::vector<Fugges> fuggesek;
+    std::vector<std::pair<std::vector<uint32_t>, std::vector<uint32_t>>> fd;
     std::string vart;
   } esetek[] = {
       {{}, ""},
@@ -40,9 +40,14 @@ TEST(Osszevon, MakesOneDependencyOfEachLeftHandSet) {
       {{{{0, 1}, {2}}, {{0}, {2}}}, "01->2(0) 0->2(1)"},
   };
   for (const auto& e : esetek) {
+    std::vector<Fugges> fuggesek(e.fd.size());
+    for (size_t d = 0; d < e.fd.size(); ++d) {
+      fuggesek[d].bal = e.fd[d].first;
+      fuggesek[d].jobb = e.fd[d].second;
+    }
     std::vector<Fugges> osszevont;
     std::vector<std::vector<uint32_t>> forras;
-    Osszevon(e.fuggesek, osszevont, forras);
+    Osszevon(fuggesek, osszevont, forras);
     EXPECT_EQ(Szoveg(osszevont, forras), e.vart) << e.vart;
   }
 }

@@ -18,7 +18,9 @@ TEST(Kepviselok, FindsTheRowStandingForEachGroupAcrossGrowth) {
   auto ez = Elemez_szoveg(szoveg);
   Tabla t;
   Felepit(ez->be.Attributumok, ez->be.Felbontas, t);
-  const std::vector<Fugges> fuggesek = {{{0, 1}, {}}, {{1}, {}}};
+  std::vector<Fugges> fuggesek(2);
+  fuggesek[0].bal = {0, 1};
+  fuggesek[1].bal = {1};
   Kepviselok k(fuggesek, t);
   for (int kor = 0; kor < 2; ++kor) {
     for (uint32_t r = 0; r < 2 * n; ++r) {
@@ -56,7 +58,8 @@ TEST(Kepviselok, AnEntryUnderOldSymbolsNeverAnswers) {
       t.oszlopok = 1;
       t.cellak.resize(t.sorok);
       for (uint32_t r = 0; r < t.sorok; ++r) t.At(r, 0) = {r + 1, r, 1};
-      const std::vector<Fugges> fuggesek(probak, {{0}, {}});
+      std::vector<Fugges> fuggesek(probak);
+      for (Fugges& f : fuggesek) f.bal = {0};
       Kepviselok k(fuggesek, t);
       for (uint32_t r = 1; r <= n; ++r) ASSERT_EQ(k.Keres(d, r), r);
       ASSERT_EQ(k.Keres(d, 0), 0u);
