@@ -122,10 +122,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
     if (v != Lancolas_vege::kCel && v != Lancolas_vege::kFixpont) return 0;
     vesztesegmentes = v == Lancolas_vege::kCel;
     Tablava(bovulo, tabla);
-    // Implication, where it decides, agrees with the chase.
+    // Implication, where it decides, agrees with the chase; it knows FDs
+    // and MVDs only.
     const uint32_t n = be.Attributumok.size();
     Elmeleti_dontes e;
-    Elmeletbol_dont(n, Komponensek(be), Kovetkeztetes(n, fuggesek), e);
+    if (!be.Fuggesek.Van_illesztesi()) {
+      Elmeletbol_dont(n, Komponensek(be), Kovetkeztetes(n, fuggesek), e);
+    }
     if (e.eredmeny != Elmeleti_dontes::kNem_dont) {
       Ellenoriz(vesztesegmentes ==
                 (e.eredmeny == Elmeleti_dontes::kVesztesegmentes));
@@ -169,7 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
       std::string hiba3;
       const std::string cel(be.fugges_sorok[d]);
       const int allapot = Kovetkezik_e_tartalmat("in.txt", cel, k, hiba3);
-      const bool nyil_nelkul = cel.find("->") == std::string::npos;
+      const bool nyil_nelkul =
+          cel.find("->") == std::string::npos && !Illesztesi_alaku(cel);
       Ellenoriz(nyil_nelkul
                     ? allapot == 1 &&
                           hiba3.find("is not a dependency") != std::string::npos

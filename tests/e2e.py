@@ -208,7 +208,7 @@ def refused_goals():
     """Goals that are no dependency, or name no attribute, are refused,
     with the slip that explains them."""
     worked = os.path.join(CASES, "magyaraz", "worked.in")
-    no_arrow = "'%s' is not a dependency; write one as A->C or A->>C\n"
+    no_arrow = "'%s' is not a dependency; write one as A->C, A->>C or *(A,B)(B,C)\n"
     table = [
         ("A", no_arrow % "A"),
         ("", no_arrow % ""),
@@ -410,7 +410,8 @@ def slips(tmp):
 def replay(doc):
     """The steps applied to the initial tableau: an equation replaces one
     symbol in every cell of its column; an added row takes its first row's
-    symbols on the dependency's two sides and its second row's elsewhere."""
+    symbols on the dependency's two sides and its second row's elsewhere; a
+    joined row takes each component's columns from its row."""
     grid = [row[:] for row in doc["initial"]]
     col = {name: i for i, name in enumerate(doc["attributes"])}
     for step in doc["steps"]:
@@ -421,6 +422,20 @@ def replay(doc):
             check("added row number", step["row"], len(grid) + 1)
             grid.append([first[c] if c in own else second[c]
                          for c in range(len(first))])
+            continue
+        if step["kind"] == "join":
+            # Each column from the first of the JD's components holding it,
+            # of the row joined for that component.
+            dep = doc["dependencies"][step["dependency"] - 1]
+            check("joined row number", step["row"], len(grid) + 1)
+            new = [None] * len(doc["attributes"])
+            for comp, r in zip(dep["components"], step["rows"]):
+                for n in comp:
+                    if new[col[n]] is None:
+                        new[col[n]] = grid[r - 1][col[n]]
+                    check("joined rows agree", new[col[n]],
+                          grid[r - 1][col[n]])
+            grid.append(new)
             continue
         c = col[step["column"]]
         for row in grid:
@@ -473,8 +488,9 @@ def json_reports():
                     s.startswith("a") for s in doc["final"][doc["all_a_row"]
                                                             - 1]), True)
         check(label + " kinds", [d["kind"] for d in doc["dependencies"]],
-              ["mvd" if "->>" in d["text"] and not d["right"][0].startswith(
-                  ">") else "fd" for d in doc["dependencies"]])
+              ["jd" if "components" in d else
+               "mvd" if "->>" in d["text"] and not d["right"][0].startswith(
+                   ">") else "fd" for d in doc["dependencies"]])
         check(label + " dependencies", len(doc["dependencies"]),
               text.count(b"\n", text.index(b"Dependencies:"),
                          text.index(b"\n\n", text.index(b"Dependencies:")))

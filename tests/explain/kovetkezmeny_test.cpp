@@ -59,6 +59,31 @@ TEST(Kovetkezik_e, AnswersTheTextbookQuestions) {
   EXPECT_TRUE(Kerdez("A,B,C,D\n\nA->>B\nB->>C\n", "A->>C").kovetkezik);
 }
 
+// Join dependency goals, and FD and MVD goals under inputs with JDs: the
+// chase of a row for each component of the goal, or of the two rows.
+TEST(Kovetkezik_e, AnswersWithJoinDependencies) {
+  const struct {
+    std::string be, cel;
+    bool kovetkezik;
+  } esetek[] = {
+      {"S,P,J\n\nS->>P\n", "*(S,P)(S,J)", true},  // the MVD as its JD
+      {"S,P,J\n\nS->>P\n", "*(S,P)(P,J)", false},
+      {"S,P,J\n\n*(S,P)(P,J)(J,S)\n", "*(S,P)(P,J)(J,S)", true},
+      {"S,P,J\n\n*(S,P)(P,J)(J,S)\n", "S->>P", false},
+      {"S,P,J\n\n*(S,P)(S,J)\n", "S->>J", true},
+      {"S,P,J\n\n*(S,P)(S,J)\nP->J\n", "S->J", true},  // coalescence
+      {"S,P,J\n\n*(S,P)(P,J)\n", "*(S,P)(P,J)(J,S)", true},
+      {"S,P,J\n\n*(S,P)(P,J)(J,S)\n", "*(S,P)(P,J)", false},
+      {"S,P,J\n\n", "*(S,P,J)(S)", true},  // trivial: one component of all
+      {"S,P,J\n\n", "*(S,P)(P,J)", false},
+  };
+  for (const auto& e : esetek) {
+    const Valasz v = Kerdez(e.be, e.cel);
+    EXPECT_EQ(v.allapot, 0) << e.be << e.cel << ": " << v.hiba;
+    EXPECT_EQ(v.kovetkezik, e.kovetkezik) << e.be << e.cel;
+  }
+}
+
 TEST(Kovetkezik_e, RefusesAGoalOfUnknownNames) {
   const struct {
     std::string cel, hiba;
@@ -70,8 +95,11 @@ TEST(Kovetkezik_e, RefusesAGoalOfUnknownNames) {
        "--implies: ' B' does not occur in any component\n"
        "  hint: the name '\xe2\x90\xa3"
        "B' begins or ends with a space"},
-      {"A", "--implies: 'A' is not a dependency; write one as A->C or A->>C"},
-      {"", "--implies: '' is not a dependency; write one as A->C or A->>C"},
+      {"A",
+       "--implies: 'A' is not a dependency; write one as A->C, A->>C or "
+       "*(A,B)(B,C)"},
+      {"", "--implies: '' is not a dependency; write one as A->C, A->>C or "
+           "*(A,B)(B,C)"},
   };
   for (const auto& e : esetek) {
     const Valasz v = Kerdez("A,B,C\n\nA->B\n", e.cel);

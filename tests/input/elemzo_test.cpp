@@ -130,6 +130,58 @@ TEST(Elemez, ReadsMultivaluedDependencies) {
   }
 }
 
+// Join dependencies: the shapes that read as one, a line that names only
+// attributes keeping its reading, and the refusals.
+TEST(Elemez, ReadsJoinDependencies) {
+  const struct {
+    std::string szoveg;
+    std::vector<Listak> osszetevok;  // per dependency
+    Listak bal;
+  } esetek[] = {
+      {"A,B\nB,C\n\n*(A,B)(B,C)\n", {{{"A", "B"}, {"B", "C"}}}, {{}}},
+      {"S,P\nP,J\nJ,S\n\n*(S,P)(P,J)(J,S)\n",
+       {{{"S", "P"}, {"P", "J"}, {"J", "S"}}},
+       {{}}},
+      {"A,B\n\n*(A,B)\nA->B\n", {{{"A", "B"}}, {}}, {{}, {"A"}}},
+      // Names split as a component line splits them.
+      {"A,,B\n\n*(A,,B)(A)\n", {{{"A", ",B"}, {"A"}}}, {{}}},
+      // '*(A' is an attribute: the line is the dependency it reads as.
+      {"*(A,B)\n\n*(A->B)\n", {{}}, {{"*(A"}}},
+      {"*(A),B\n\n*(A)\n", {{}}, {{"*(A)"}}},
+  };
+  for (const auto& e : esetek) {
+    auto ez = Elemez_szoveg(e.szoveg);
+    ASSERT_TRUE(ez->ok) << e.szoveg << ": " << ez->hiba;
+    std::vector<Listak> osszetevok;
+    for (const auto& o : ez->be.Fuggesek.Osszetevok) {
+      osszetevok.push_back(Szovegek(o));
+    }
+    EXPECT_EQ(osszetevok, e.osszetevok) << e.szoveg;
+    EXPECT_EQ(Szovegek(ez->be.Fuggesek.Bal), e.bal) << e.szoveg;
+  }
+  const struct {
+    std::string szoveg, hiba;
+  } hibak[] = {
+      {"A,B\nB,C\n\n*(A,B)(B,Q)\n",
+       "in.txt:4: 'Q' does not occur in any component"},
+      {"A,B\n\n*()(A,B)\n",
+       "in.txt:3: the join dependency '*()(A,B)' has an empty component"},
+      {"A,B\n\n*(A,B)()\n",
+       "in.txt:3: the join dependency '*(A,B)()' has an empty component"},
+      {"A,B\nC,D\n\n*(A,B)(B,C)\n",
+       "in.txt:4: the join dependency '*(A,B)(B,C)' leaves out D; its "
+       "components must hold every attribute"},
+      {"A,B\nC,D\n\n*(A)(B)\n",
+       "in.txt:4: the join dependency '*(A)(B)' leaves out C,D; its "
+       "components must hold every attribute"},
+  };
+  for (const auto& e : hibak) {
+    auto ez = Elemez_szoveg(e.szoveg);
+    EXPECT_FALSE(ez->ok) << e.szoveg;
+    EXPECT_EQ(ez->hiba, e.hiba) << e.szoveg;
+  }
+}
+
 TEST(Elemez, KeepsEachDependencysLine) {
   auto ez = Elemez_szoveg("A,B\n\nA->B\nB->A");
   ASSERT_TRUE(ez->ok);

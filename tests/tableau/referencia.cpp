@@ -89,6 +89,40 @@ void Referencia_lancol(const Bemenet& be, Referencia_tabla& t, bool csak_a_ig) {
   while (valtozott) {
     valtozott = false;
     for (size_t d = 0; d < bal.size(); ++d) {
+      if (d < be.Fuggesek.Osszetevok.size() &&
+          !be.Fuggesek.Osszetevok[d].empty()) {
+        // Every choice of one row for each component that agrees where
+        // the components share columns makes a row.
+        std::vector<std::vector<size_t>> ossz;
+        for (const Nevlista& o : be.Fuggesek.Osszetevok[d]) {
+          ossz.emplace_back();
+          for (Nev x : o) ossz.back().push_back(Oszlopa(attr, x));
+        }
+        const size_t n = t.size();
+        std::vector<size_t> valaszt(ossz.size(), 0);
+        for (;;) {
+          std::vector<std::string> uj(attr.size());
+          std::vector<bool> kesz(attr.size(), false);
+          bool jo = true;
+          for (size_t i = 0; i < ossz.size() && jo; ++i) {
+            for (size_t p : ossz[i]) {
+              const std::string& c = t[valaszt[i]][p];
+              if (kesz[p] && uj[p] != c) jo = false;
+              uj[p] = c;
+              kesz[p] = true;
+            }
+          }
+          if (jo && std::find(t.begin(), t.end(), uj) == t.end()) {
+            t.push_back(uj);
+            valtozott = true;
+            if (csak_a_ig && Csak_a(uj)) return;
+          }
+          size_t k = 0;
+          while (k < valaszt.size() && ++valaszt[k] == n) valaszt[k++] = 0;
+          if (k == valaszt.size()) break;
+        }
+        continue;
+      }
       if (be.Fuggesek.Tobbertekes[d]) {
         // Every ordered pair agreeing on the left side makes a row: the
         // first one's symbols on the left and right side, the second's

@@ -9,7 +9,9 @@
 // The textbook chase, written as plainly as possible to check the real one:
 // a tableau of symbol texts, every pair of rows compared, until nothing
 // changes; a multivalued dependency adds the row each pair makes, when it is
-// new. With `csak_a_ig` it stops at the first row of a-symbols only.
+// new; a join dependency adds every row that one row for each of its
+// components makes, agreeing where they share columns. With `csak_a_ig` it
+// stops at the first row of a-symbols only.
 using Referencia_tabla = std::vector<std::vector<std::string>>;
 void Referencia_lancol(const Bemenet& be, Referencia_tabla& t, bool csak_a_ig);
 

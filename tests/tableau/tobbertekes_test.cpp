@@ -52,6 +52,27 @@ class Ujrajatszo : public Lancolas_Figyelo {
     ++t.sorok;
   }
 
+  // The rows agree where the components share columns; each column comes
+  // from the first component that holds it.
+  void Sorokat_illeszt(uint32_t d, const std::vector<uint32_t>& sorok,
+                       uint32_t uj) override {
+    const auto& ossz = f_.at(d).osszetevok;
+    if (sorok.size() != ossz.size()) hiba = "a join of the wrong arity";
+    if (uj != t.sorok) hiba = "row " + std::to_string(uj) + " out of order";
+    std::vector<Kod> sor(t.oszlopok);
+    std::vector<bool> kesz(t.oszlopok, false);
+    for (size_t i = 0; i < ossz.size() && i < sorok.size(); ++i) {
+      for (uint32_t p : ossz[i]) {
+        const Kod k = t.Cella(sorok[i], p);
+        if (kesz[p] && sor[p] != k) hiba = "joined rows that disagree";
+        sor[p] = k;
+        kesz[p] = true;
+      }
+    }
+    t.cellak.insert(t.cellak.end(), sor.begin(), sor.end());
+    ++t.sorok;
+  }
+
   Bovulo_tabla t;
   std::string hiba;
 
@@ -200,6 +221,123 @@ TEST(Tobbertekes_lancol, AgreesWithTheNaiveChaseAndTheFdChase) {
     }
     EXPECT_GT(vesztesegmentes, e.db / 10) << e.meretek.nevek;
     EXPECT_LT(vesztesegmentes, e.db * 9 / 10) << e.meretek.nevek;
+  }
+}
+
+// Join dependencies worked by hand: supplier, part, project splits into
+// three only under its JD; the JD on two of its components adds nothing;
+// an MVD and the JD it stands for take the same steps.
+TEST(Tobbertekes_lancol, JoinsWithJoinDependencies) {
+  const struct {
+    std::string be;
+    Lancolas_vege vege;
+    uint32_t sorok;  // in the final tableau
+  } esetek[] = {
+      {"S,P\nP,J\nJ,S\n\n*(S,P)(P,J)(J,S)\n", Lancolas_vege::kCel, 4},
+      {"S,P\nP,J\nJ,S\n\n", Lancolas_vege::kFixpont, 3},
+      {"S,P\nP,J\n\n*(S,P)(P,J)(J,S)\n", Lancolas_vege::kFixpont, 2},
+      {"S,P\nS,J\n\nS->>P\n", Lancolas_vege::kCel, 3},
+      {"S,P\nS,J\n\n*(S,P)(S,J)\n", Lancolas_vege::kCel, 3},
+      // A JD and an FD together: C->D gives row 2 the D of row 3, and the
+      // JD joins rows 1 and 2 into a row of a-symbols.
+      {"A,B\nB,C\nC,D\n\n*(A,B)(B,C,D)\nC->D\n", Lancolas_vege::kCel, 4},
+  };
+  for (const auto& e : esetek) {
+    auto ez = Elemez_szoveg(e.be);
+    ASSERT_TRUE(ez->ok) << e.be << ez->hiba;
+    const auto fuggesek = Oszlopokra(ez->be.Attributumok, ez->be.Fuggesek);
+    Bovulo_tabla t;
+    Felepit(ez->be.Attributumok, ez->be.Felbontas, t);
+    EXPECT_EQ(Tobbertekes_lancol(fuggesek, t, nullptr, kLegtobbCella),
+              e.vege)
+        << e.be;
+    EXPECT_EQ(t.sorok, e.sorok) << e.be;
+    EXPECT_EQ(Lancol_es_ellenoriz(e.be), e.vege) << e.be;
+  }
+}
+
+// A random join dependency over every attribute of the input, of up to
+// `legfeljebb` components.
+std::string Illesztesi(std::mt19937& gen, const Bemenet& be, int legfeljebb) {
+  const int n = be.Attributumok.size();
+  std::uniform_int_distribution<int> db(2, legfeljebb), nev(0, n - 1);
+  std::vector<std::vector<int>> ossz(db(gen));
+  for (auto& o : ossz) {
+    for (int k = std::uniform_int_distribution<int>(1, 3)(gen); k > 0; --k) {
+      o.push_back(nev(gen));
+    }
+  }
+  for (int p = 0; p < n; ++p) {
+    ossz[std::uniform_int_distribution<size_t>(0, ossz.size() - 1)(gen)]
+        .push_back(p);
+  }
+  std::string s = "*";
+  for (const auto& o : ossz) {
+    std::string c;
+    for (int p : o) c += (c.empty() ? "" : ",") + std::string(be.Attributumok[p]);
+    s += "(" + c + ")";
+  }
+  return s + "\n";
+}
+
+// Random inputs with FDs, MVDs and JDs against the naive chase, and at the
+// sizes where the join's tables grow, the checks that need no reference.
+TEST(Tobbertekes_lancol, JoinsAsTheNaiveChaseDoes) {
+  const struct {
+    Meretek meretek;
+    int db;
+    bool referenciaval;
+  } esetek[] = {
+      {{4, 4, 3, 3, 2, 2, false, 30}, 1500, true},
+      {{5, 4, 3, 4, 2, 2, false, 20}, 500, true},
+      {{9, 8, 4, 8, 2, 3, true, 20}, 200, false},
+  };
+  std::mt19937 gen(171226);
+  for (const auto& e : esetek) {
+    int vesztesegmentes = 0, osszes = 0;
+    for (int i = 0; i < e.db; ++i) {
+      const Bontas b = Veletlen(gen, e.meretek);
+      std::string szoveg = Szoveg(b, b.fuggesek.size());
+      auto alap = Elemez_szoveg(szoveg);
+      ASSERT_TRUE(alap->ok) << szoveg;
+      szoveg += Illesztesi(gen, alap->be, 3);
+      const Lancolas_vege v = Lancol_es_ellenoriz(szoveg);
+      if (HasFailure()) FAIL() << szoveg;
+      if (v != Lancolas_vege::kCel && v != Lancolas_vege::kFixpont) continue;
+      const bool vm = v == Lancolas_vege::kCel;
+      vesztesegmentes += vm;
+      ++osszes;
+      auto ez = Elemez_szoveg(szoveg);
+      ASSERT_TRUE(ez->ok) << szoveg << ez->hiba;
+      ASSERT_EQ(vm, Dont(ez->be) == Dontes::kVesztesegmentes) << szoveg;
+      if (e.referenciaval) {
+        ASSERT_EQ(vm, Referencia_vesztesegmentes(ez->be)) << szoveg;
+      }
+    }
+    EXPECT_GT(vesztesegmentes, osszes / 10) << e.meretek.nevek;
+    EXPECT_LT(vesztesegmentes, osszes * 9 / 10) << e.meretek.nevek;
+  }
+}
+
+// The n-cycle *(A1,A2)(A2,A3)...(An,A1): lossless on its own components,
+// lossy without one of them, where the join grows the tableau.
+TEST(Tobbertekes_lancol, ChasesTheCycleOfJoins) {
+  for (int n = 3; n <= 9; ++n) {
+    std::string komponensek, jd = "*";
+    for (int i = 0; i < n; ++i) {
+      const std::string a = "A" + std::to_string(i),
+                        b = "A" + std::to_string((i + 1) % n);
+      komponensek += a + "," + b + "\n";
+      jd += "(" + a + "," + b + ")";
+    }
+    EXPECT_EQ(Lancol_es_ellenoriz(komponensek + "\n" + jd + "\n"),
+              Lancolas_vege::kCel)
+        << n;
+    const std::string hianyos =
+        komponensek.substr(komponensek.find('\n') + 1);
+    EXPECT_EQ(Lancol_es_ellenoriz(hianyos + "\n" + jd + "\n"),
+              Lancolas_vege::kFixpont)
+        << n;
   }
 }
 
