@@ -19,7 +19,8 @@
   const PELDAK = {'worked.txt': N_('Worked example'),
                   'lossy.txt': N_('Lossy example'),
                   'library.txt': N_('Library example'),
-                  'mvd.txt': N_('Multivalued example')};
+                  'mvd.txt': N_('Multivalued example'),
+                  'jd.txt': N_('Join dependency example')};
 
   // State: the bytes to check, the last result, the step shown.
   let bajtok = new Uint8Array(0);

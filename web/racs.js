@@ -32,11 +32,35 @@ const Racs = (() => {
     return doc.attributes.map((nev) => benne.has(nev));
   }
 
+  // For a join: the row each column comes from, the first of the JD's
+  // components that holds it deciding.
+  function honnan(doc, d, l) {
+    const ki = doc.attributes.map(() => 0);
+    for (let i = d.components.length; i-- > 0;) {
+      for (const nev of d.components[i]) {
+        ki[doc.attributes.indexOf(nev)] = l.rows[i];
+      }
+    }
+    return ki;
+  }
+
   function lepesMondat(doc, l) {
     const d = doc.dependencies[l.dependency - 1];
     const cim = d.length <= LEGHOSSZABB_IDEZETT
                     ? d.text
                     : kitolt(t('dependency {1}'), l.dependency);
+    if (l.kind === 'join') {
+      const h = honnan(doc, d, l);
+      const reszek = [];
+      l.rows.forEach((r, i) => {
+        const innen = doc.attributes.filter((_, p) => h[p] === r);
+        if (innen.length && l.rows.indexOf(r) === i) {
+          reszek.push(kitolt(t('{1} from row {2}'), nevek(innen), r));
+        }
+      });
+      return kitolt(t('{1}: rows {2} join into new row {3} ({4})'), cim,
+                    l.rows.join(', '), l.row, reszek.join('; '));
+    }
     const bal = doc.attributes.filter((nev) => d.left.includes(nev));
     if (l.kind === 'add') {
       const s = sajat(doc, d);
@@ -61,6 +85,15 @@ const Racs = (() => {
     for (let i = 0; i < k; ++i) {
       const l = doc.steps[i];
       if (i === k - 1) valtozott = [];
+      if (l.kind === 'join') {
+        const h = honnan(doc, doc.dependencies[l.dependency - 1], l);
+        racs.push(h.map((r, p) => racs[r - 1][p]));
+        if (i === k - 1) {
+          uj = l.row;
+          h.forEach((_, p) => valtozott.push((l.row - 1) * doc.columns + p));
+        }
+        continue;
+      }
       if (l.kind === 'add') {
         const s = sajat(doc, doc.dependencies[l.dependency - 1]);
         const [elso, masik] = l.rows.map((r) => racs[r - 1]);
@@ -85,6 +118,7 @@ const Racs = (() => {
   function balOszlopai(doc, l) {
     if (!l) return new Set();
     const d = doc.dependencies[l.dependency - 1];
+    if (!d.left) return new Set();  // a join has no left side
     return new Set(doc.attributes.flatMap((nev, p) => (d.left.includes(nev)
                                                            ? [p] : [])));
   }

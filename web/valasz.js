@@ -83,7 +83,9 @@ const Valasz = (() => {
                                                : 'nem következik'));
     angolul(v, doc.follows ? '(follows)' : '(does not follow)');
     const attr = doc.attributes;
-    const g = doc.goal;
+    // A join goal has components in place of two sides.
+    const g = doc.goal.kind === 'jd' ? {...doc.goal, left: [], right: []}
+                                     : doc.goal;
     let indok = '';
     const balNevek = g.left.length
         ? roviden(attr.filter((nev) => g.left.includes(nev))) : '\u2205';
@@ -97,6 +99,9 @@ const Valasz = (() => {
                      'checked).'), roviden(doc.differ_on), balNevek, g.text);
     } else if (doc.trivial === 'right_within_left') {
       indok = t('The goal is trivial: its right side lies within its left side.');
+    } else if (doc.trivial === 'one_component') {
+      indok = t('The goal is trivial: one of its components holds every ' +
+                'attribute.');
     } else if (doc.trivial === 'covers_all') {
       indok = t('The goal is trivial: its two sides hold every attribute.');
     } else if (doc.follows && doc.agree_sources) {
@@ -114,7 +119,12 @@ const Valasz = (() => {
       const bal = attr.filter((nev) => g.left.includes(nev));
       const ket = attr.filter((nev) => g.left.includes(nev) ||
                                        g.right.includes(nev));
-      indok = g.kind === 'mvd'
+      indok = g.kind === 'jd'
+          ? kitolt(t('Counterexample: read as a relation r, the final tableau ' +
+                     'satisfies every dependency, yet not {1}: the join of ' +
+                     'r\'s projections onto its components holds the all-a ' +
+                     'row, which r lacks (both checked).'), g.text)
+          : g.kind === 'mvd'
           ? kitolt(t('Counterexample: read as a relation r, the final tableau ' +
                      'satisfies every dependency, yet not {1}: rows 1 and 2 ' +
                      'agree on {2}, but r lacks the row that takes {3} from ' +
