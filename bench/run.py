@@ -128,6 +128,16 @@ def narrow(k):
     return "A\n" * k + "B,C,D\n\nA->>B\nA->>C\n", k + 1, 4
 
 
+def join_cycle(n, lossy=False):
+    # The n-cycle *(A1,A2)(A2,A3)...(An,A1) with the cycle's components as
+    # the decomposition: lossless; without the first component, lossy, and
+    # the join fills the tableau towards its fixpoint.
+    pairs = ["A%d,A%d" % (i, (i + 1) % n) for i in range(n)]
+    comps = pairs[1:] if lossy else pairs
+    jd = "*" + "".join("(%s)" % p for p in pairs)
+    return "\n".join(comps) + "\n\n" + jd + "\n", len(comps), n
+
+
 def wide_fd_check(components, fds, seed=5):
     # Components of one to three names from A0-A39, B0-B39, C0-C39 and FDs
     # Ai,Bj->Ck: lossy, so the explainer checks the final tableau against
@@ -230,6 +240,9 @@ def main():
     ]
     families += [("narrow %d" % k, narrow(k)) for k in (100, 200, 400)]
     families += [("87000 x 120, 9000 FDs", wide_fd_check(87000, 9000))]
+    families += [("JD cycle n=%d%s" % (n, ", lossy" if lossy else ""),
+                  join_cycle(n, lossy)) for n in (3, 6, 9, 12)
+                 for lossy in (False, True)]
     results = {}
     explain = os.path.join(args.build, "felbontas-magyaraz")
     print("%-28s %9s %9s %10s %11s %8s %8s  %s" % (

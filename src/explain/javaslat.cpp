@@ -18,7 +18,8 @@ const char* Forma_neve(Normalforma f) {
 // A component as a line that reads back as it: a comma before the empty
 // name, which must come first, and otherwise first a name that does not
 // start with a comma (after a comma, the next character always starts a
-// name). False when every name starts with a comma.
+// name); a comma at the end after a CR. False when every name starts with
+// a comma.
 bool Komponens_sora(const Bemenet& be, Halmaz r, std::string& sor) {
   std::vector<std::string_view> nevek;
   for (uint32_t p : Oszlopai(r)) nevek.push_back(be.Attributumok[p]);
@@ -36,6 +37,9 @@ bool Komponens_sora(const Bemenet& be, Halmaz r, std::string& sor) {
     sor += nevek[i];
   }
   if (nevek.size() == 1 && nevek[0].empty()) sor = ",";
+  // A CR before the line break would read as CRLF: a comma after it adds
+  // no name.
+  if (sor.back() == '\r') sor += ',';
   return true;
 }
 
@@ -61,7 +65,10 @@ bool Javaslat_bemenete(const Beolvasott& b,
   }
   ki += veg;
   for (std::string_view sor : be.fugges_sorok) {
-    ki += std::string(sor) + veg;
+    ki += std::string(sor);
+    // Only the input's last line, unended, can end with a CR; ended, it
+    // would read as CRLF.
+    if (sor.empty() || sor.back() != '\r') ki += veg;
   }
   return true;
 }

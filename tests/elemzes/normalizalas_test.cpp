@@ -105,6 +105,9 @@ TEST(Normalizal, WritesEveryComponentAsALineThatReadsBack) {
       "A,,B\n,B,C\n\n->C\nA->,B\n",
       ",\nA\n\n->A\n",
       "X,,Y\nX\n\nX->,Y\n",
+      // A CR that ends the input is part of its line.
+      "\r",
+      "X\r,Y\n\nY->X\r",
   };
   for (const std::string& be : esetek) {
     for (Normalforma forma : {k3, kB, k4}) {

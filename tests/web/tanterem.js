@@ -398,7 +398,8 @@ async function hungarian(page) {
     Array.from(document.querySelectorAll('#peldak button'), (b) => b.textContent),
     document.getElementById('verdict').textContent,
   ]), ['felbontas: tábla (chase) teszt',
-       ['Kidolgozott példa', 'Veszteséges példa', 'Könyvtári példa', 'Többértékű példa'],
+       ['Kidolgozott példa', 'Veszteséges példa', 'Könyvtári példa', 'Többértékű példa',
+        'Összekapcsolási példa'],
        'nem veszteségmentes']);
   await nyelvre(page, 'en');
   egyezik('English glosses', await page.$eval('#verdict', (e) => e.textContent),
