@@ -61,7 +61,8 @@ void Atalakit(const std::string& szoveg) {
 }
 
 // "in.txt:LINE: 'NAME' does not occur in any component", where line LINE
-// holds NAME, both read as the input reads; or the refusal of UTF-16.
+// holds NAME, both read as the input reads; a join dependency's refusal on
+// its line; or the refusal of UTF-16.
 void Hibauzenet(const std::string& hiba, const Bemenet& be,
                 const std::vector<std::string_view>& sorok) {
   if (!sorok.empty() && (sorok[0].substr(0, 2) == "\xff\xfe" ||
@@ -73,6 +74,16 @@ void Hibauzenet(const std::string& hiba, const Bemenet& be,
   Ellenoriz(hiba.compare(0, eleje.size(), eleje) == 0);
   const size_t sorszam = std::strtoul(hiba.c_str() + eleje.size(), nullptr, 10);
   Ellenoriz(sorszam >= 1 && sorszam <= sorok.size());
+  // A join dependency's line that has an empty component or leaves out an
+  // attribute.
+  if (hiba.find(": the join dependency '") != std::string::npos) {
+    Ellenoriz(Illesztesi_alaku(sorok[sorszam - 1]));
+    Ellenoriz(hiba.find("' has an empty component") != std::string::npos ||
+              hiba.find("; its components must hold every attribute") !=
+                  std::string::npos);
+    Ellenoriz(Ervenyes_utf8(hiba));
+    return;
+  }
   const size_t nyit = hiba.find('\'');
   const size_t zar = hiba.rfind("' does not occur in any component");
   Ellenoriz(nyit != std::string::npos && zar != std::string::npos &&
