@@ -33,7 +33,8 @@ LMODERN = subprocess.run(["kpsewhich", "lmodern.sty"],
                          capture_output=True).returncode == 0
 ROWS = [
     (read(os.path.join(CASES, "magyaraz", "worked.in")), [],
-     ["Verdict: veszteségmentes (lossless)", "B→C: rows 1, 2 agree on B"]),
+     ["Verdict: veszteségmentes (lossless)", "B→C: rows 1, 2 agree on B",
+      "1✓"]),
     (read(os.path.join(CASES, "magyaraz", "lossy_textbook.in")), [],
      ["Verdict: nem veszteségmentes (not lossless)", "Counterexample",
       "not preserved"]),

@@ -240,7 +240,10 @@ const Valasz = (() => {
       for (const d of m.lost) ul.appendChild(elem('li', '', d));
       hely.appendChild(ul);
     }
-    if (mvd) {
+    if (doc.dependencies.some((d) => d.kind === 'jd')) {
+      hely.appendChild(elem('p', '',
+          t('Multivalued and join dependencies are not part of this test.')));
+    } else if (mvd) {
       hely.appendChild(elem('p', '',
           t('Multivalued dependencies are not part of this test.')));
     }

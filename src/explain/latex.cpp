@@ -15,6 +15,7 @@ const char kEleje[] =
     "\\IfFileExists{lmodern.sty}{\\usepackage{lmodern}}{}\n"
     "\\usepackage{amssymb}\n"
     "\\usepackage{graphicx}\n"
+    "\\usepackage{multicol}\n"
     "\\usepackage[margin=2cm]{geometry}\n"
     "\\setlength{\\parindent}{0pt}\n"
     "\\setlength{\\parskip}{0.5ex}\n"
@@ -52,15 +53,19 @@ void Bekezdesek(const std::string& sorok, bool kiemel, std::string& ki) {
   }
 }
 
-// A tableau as a tabular: the names in bold over the subscripted symbols.
-void Tablazat(const Tabla& t, const Bemenet& be, std::string& ki) {
+// A tableau as a tabular: the names in bold over the subscripted symbols;
+// the row `kiemelt` (1-based, 0 for none), the one of a-symbols only, with
+// its number in bold and a check mark.
+void Tablazat(const Tabla& t, const Bemenet& be, std::string& ki,
+              uint32_t kiemelt = 0) {
   ki += "\\tabla{\\begin{tabular}{r|" + std::string(t.oszlopok, 'l') + "}\n";
   for (uint32_t p = 0; p < t.oszlopok; ++p) {
     ki += " & \\textbf{" + Latex_fejlec(be.Szoveg(be.Attributumok[p])) + "}";
   }
   ki += " \\\\\n\\hline\n";
   for (uint32_t r = 0; r < t.sorok; ++r) {
-    ki += Szam(r + 1);
+    ki += r + 1 == kiemelt ? "\\textbf{" + Szam(r + 1) + "}~$\\checkmark$"
+                           : Szam(r + 1);
     for (uint32_t p = 0; p < t.oszlopok; ++p) {
       ki += " & " + kLatexIras.szimbolum(t.Cella(r, p), p);
     }
@@ -69,17 +74,21 @@ void Tablazat(const Tabla& t, const Bemenet& be, std::string& ki) {
   ki += "\\end{tabular}}\n";
 }
 
-// A numbered list, or "none".
+// A numbered list, or "none"; with `hasabok`, a long one of short items
+// in that many columns.
 template <typename F>
-void Lista(size_t n, F elem, std::string& ki) {
+void Lista(size_t n, F elem, std::string& ki, int hasabok = 1) {
   if (n == 0) {
     ki += Latex_szoveg(_("none")) + "\\par\n";
     return;
   }
+  const bool tobb = hasabok > 1 && n > 6;
+  if (tobb) ki += "\\begin{multicols}{" + std::to_string(hasabok) + "}\n";
   ki += "\\begin{enumerate}\n";
   // {} ends \\item's optional argument: an item may start with '['.
   for (size_t i = 0; i < n; ++i) ki += "\\item{} " + elem(i) + "\n";
   ki += "\\end{enumerate}\n";
+  if (tobb) ki += "\\end{multicols}\n";
 }
 
 void Lancolas_latexben(const Magyarazat& m, std::string& ki) {
@@ -119,7 +128,12 @@ void Lancolas_latexben(const Magyarazat& m, std::string& ki) {
         [&](size_t k) { return Lepes_mondat(m, m.lepesek[k], kLatexIras); },
         ki);
     Cim(_("Final tableau:"), ki);
-    Tablazat(m.vegso, be, ki);
+    // The row of a-symbols only, where one is the answer.
+    const bool sorral = !m.kerdes_e || m.kerdes.cel.tobbertekes ||
+                        m.kerdes.cel.Illesztesi();
+    const bool tiszta = sorral && m.tiszta_sor < m.vegso.sorok &&
+                        m.vegso.b_cellak[m.tiszta_sor] == 0;
+    Tablazat(m.vegso, be, ki, tiszta ? m.tiszta_sor + 1 : 0);
   } else {
     ki +=
         Latex_szoveg(Kitolt(_("{1} in all"), {Szam(m.lepesszam)})) + "\\par\n";
@@ -215,7 +229,7 @@ void Latexben(const Magyarazat& m, std::string& ki) {
   Lista(
       be.Attributumok.size(),
       [&](size_t p) { return Latex_szoveg(be.Szoveg(be.Attributumok[p])); },
-      ki);
+      ki, 3);
   if (!m.kerdes_e) {
     Cim(_("Components (rows):"), ki);
     Lista(
@@ -223,7 +237,7 @@ void Latexben(const Magyarazat& m, std::string& ki) {
         [&](size_t r) {
           return Latex_szoveg(be.Szoveg(be.komponens_sorok[r]));
         },
-        ki);
+        ki, 2);
   }
   Lancolas_latexben(m, ki);
   ki += "\n\\medskip\n";
