@@ -75,8 +75,9 @@ bool Sema_elemzese(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
   const Elemzes& e = m.elemzes;
   if (e.ok == Elemzes::kIllesztesi) {
-    ki += ir.minta(_("Keys and normal forms: not analysed: the input has join "
-                     "dependencies."));
+    ki +=
+        ir.minta(_("Keys and normal forms: not analysed: the input has join "
+                   "dependencies."));
     ki += "\n";
     return false;
   }

@@ -169,8 +169,9 @@ int Normalizalj(Normalforma forma, Magyarazat& m, std::string& hiba) {
                                                   : kLegtobbOszlopFd)});
       return 1;
     case Normalizalas::kIllesztesi:
-      hiba = _("--normalize: the input has join dependencies, which the "
-               "analysis does not take");
+      hiba =
+          _("--normalize: the input has join dependencies, which the "
+            "analysis does not take");
       return 1;
     case Normalizalas::kTul_sok_fugges:
       hiba = Kitolt(_("--normalize: there are more than {1} functional "

@@ -257,8 +257,8 @@ json Fd_json(const Fd& f, const Bemenet& be) {
 void Elemzes_jsonban(const Magyarazat& m, json& j) {
   const Bemenet& be = m.be.bemenet;
   const Elemzes& e = m.elemzes;
-  const char* okok[] = {nullptr, "too_many_attributes",
-                        "too_many_dependencies", "join_dependencies"};
+  const char* okok[] = {nullptr, "too_many_attributes", "too_many_dependencies",
+                        "join_dependencies"};
   j["analysis_skipped"] =
       e.ok == Elemzes::kKesz ? json(nullptr) : json(okok[e.ok]);
   if (e.ok != Elemzes::kKesz) {

@@ -58,8 +58,9 @@ void Kerdes_valasza(const Magyarazat& m, std::string& ki, const Iras& ir) {
         _("The goal is trivial: its right side lies within its left side."));
     ki += "\n";
   } else if (k.trivialis == Kerdes::kEgy_osszetevo) {
-    ki += ir.minta(_("The goal is trivial: one of its components holds every "
-                     "attribute."));
+    ki +=
+        ir.minta(_("The goal is trivial: one of its components holds every "
+                   "attribute."));
     ki += "\n";
   } else if (k.trivialis == Kerdes::kMindent_lefed) {
     ki +=

@@ -140,8 +140,7 @@ int Kerdez(Magyarazat& m, std::string& hiba) {
     // The two-row chase where its steps can be shown, else the basis.
     // Implication knows FDs and MVDs only: with a join dependency on
     // either side, the chase decides, to its limits.
-    const bool csak_lanc =
-        k.cel.Illesztesi() || be.Fuggesek.Van_illesztesi();
+    const bool csak_lanc = k.cel.Illesztesi() || be.Fuggesek.Van_illesztesi();
     const std::vector<uint32_t>* egyezes = sorok ? nullptr : &k.cel.jobb;
     Lancolas_vege v;
     m.elmeletbol = !Rajzolva_lancol(m, egyezes, v);

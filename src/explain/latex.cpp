@@ -129,8 +129,8 @@ void Lancolas_latexben(const Magyarazat& m, std::string& ki) {
         ki);
     Cim(_("Final tableau:"), ki);
     // The row of a-symbols only, where one is the answer.
-    const bool sorral = !m.kerdes_e || m.kerdes.cel.tobbertekes ||
-                        m.kerdes.cel.Illesztesi();
+    const bool sorral =
+        !m.kerdes_e || m.kerdes.cel.tobbertekes || m.kerdes.cel.Illesztesi();
     const bool tiszta = sorral && m.tiszta_sor < m.vegso.sorok &&
                         m.vegso.b_cellak[m.tiszta_sor] == 0;
     Tablazat(m.vegso, be, ki, tiszta ? m.tiszta_sor + 1 : 0);
@@ -228,8 +228,8 @@ void Latexben(const Magyarazat& m, std::string& ki) {
   Cim(_("Attributes (columns):"), ki);
   Lista(
       be.Attributumok.size(),
-      [&](size_t p) { return Latex_szoveg(be.Szoveg(be.Attributumok[p])); },
-      ki, 3);
+      [&](size_t p) { return Latex_szoveg(be.Szoveg(be.Attributumok[p])); }, ki,
+      3);
   if (!m.kerdes_e) {
     Cim(_("Components (rows):"), ki);
     Lista(

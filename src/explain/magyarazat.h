@@ -45,7 +45,7 @@ struct Kerdes {
   std::string szoveg;  // the goal's line as given; its names point into it
   Nevlista bal, jobb;
   std::vector<Nevlista> osszetevok;  // of a join dependency
-  Fugges cel;  // the goal over the columns
+  Fugges cel;                        // the goal over the columns
   Trivialis trivialis = kNem;
   // An FD goal that follows: for each right-hand column, the step after
   // which rows 1 and 2 agreed on it, 0 where they did from the start.

@@ -8,7 +8,8 @@
 void Naplo::Lepes(uint32_t fugges, uint32_t elso, uint32_t masik,
                   uint32_t oszlop, Kod regi, Kod uj) {
   ++m_.lepesszam;
-  if (tart_) m_.lepesek.push_back({fugges, elso, masik, oszlop, regi, uj, false, 0, {}});
+  if (tart_)
+    m_.lepesek.push_back({fugges, elso, masik, oszlop, regi, uj, false, 0, {}});
 }
 
 void Naplo::Sort_ad(uint32_t fugges, uint32_t elso, uint32_t masik,
@@ -18,13 +19,13 @@ void Naplo::Sort_ad(uint32_t fugges, uint32_t elso, uint32_t masik,
   if (tart_) m_.lepesek.push_back({fugges, elso, masik, 0, 0, 0, true, uj, {}});
 }
 
-void Naplo::Sorokat_illeszt(uint32_t fugges,
-                            const std::vector<uint32_t>& sorok, uint32_t uj) {
+void Naplo::Sorokat_illeszt(uint32_t fugges, const std::vector<uint32_t>& sorok,
+                            uint32_t uj) {
   ++m_.lepesszam;
   tart_ = tart_ && uj < kLegtobbSor;
   if (tart_) {
-    m_.lepesek.push_back({fugges, sorok[0], sorok[0], 0, 0, 0, true, uj,
-                          sorok});
+    m_.lepesek.push_back(
+        {fugges, sorok[0], sorok[0], 0, 0, 0, true, uj, sorok});
   }
 }
 
@@ -80,8 +81,9 @@ void Adoi(Magyarazat& m) {
         f.Illesztesi() ? Illesztes_forrasai(f, l, t.oszlopok)
                        : std::vector<uint32_t>();
     for (uint32_t p = 0; p < t.oszlopok; ++p) {
-      const uint32_t r =
-          f.Illesztesi() ? honnan[p] : sajat[p] ? l.elso : l.masik;
+      const uint32_t r = f.Illesztesi() ? honnan[p]
+                         : sajat[p]     ? l.elso
+                                        : l.masik;
       racs.back()[p] = racs[r][p];
     }
   }

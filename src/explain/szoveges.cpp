@@ -247,8 +247,8 @@ std::string Lepes_mondat(const Magyarazat& m, const Lepes& l, const Iras& ir) {
           : Kitolt(ir.minta(_("dependency {1}")), {Szam(l.fugges + 1)});
   if (l.uj_sor_e && !l.sorok.empty()) {
     // Each row's columns that no earlier component gave.
-    const std::vector<uint32_t> honnan = Illesztes_forrasai(
-        m.fuggesek[l.fugges], l, be.Attributumok.size());
+    const std::vector<uint32_t> honnan =
+        Illesztes_forrasai(m.fuggesek[l.fugges], l, be.Attributumok.size());
     std::string sorok, reszek;
     for (size_t i = 0; i < l.sorok.size(); ++i) {
       sorok += (i == 0 ? "" : ", ") + Szam(l.sorok[i] + 1);

@@ -138,8 +138,8 @@ bool Elemez(const std::vector<std::string_view>& sorok,
         hiba = Ismeretlen_tippel(hely, sorok, be, ismeretlen);
         return false;
       }
-      if (!Illesztesit_olvas(sorok[i], be.Attributumok, osszetevok,
-                             ismeretlen, ures)) {
+      if (!Illesztesit_olvas(sorok[i], be.Attributumok, osszetevok, ismeretlen,
+                             ures)) {
         hiba = ures ? Kitolt(_("{1}: the join dependency '{2}' has an empty "
                                "component"),
                              {hely, Utf8_kent(sorok[i], be.utf8)})

@@ -28,8 +28,7 @@ std::vector<Fugges> Oszlopokra(const Nevlista& attributumok,
     if (d >= fuggesek.Osszetevok.size()) continue;
     for (const Nevlista& o : fuggesek.Osszetevok[d]) {
       ki[d].osszetevok.push_back(Oszlopai(o, attributumok));
-      std::sort(ki[d].osszetevok.back().begin(),
-                ki[d].osszetevok.back().end());
+      std::sort(ki[d].osszetevok.back().begin(), ki[d].osszetevok.back().end());
     }
   }
   return ki;

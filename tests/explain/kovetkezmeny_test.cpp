@@ -98,8 +98,9 @@ TEST(Kovetkezik_e, RefusesAGoalOfUnknownNames) {
       {"A",
        "--implies: 'A' is not a dependency; write one as A->C, A->>C or "
        "*(A,B)(B,C)"},
-      {"", "--implies: '' is not a dependency; write one as A->C, A->>C or "
-           "*(A,B)(B,C)"},
+      {"",
+       "--implies: '' is not a dependency; write one as A->C, A->>C or "
+       "*(A,B)(B,C)"},
   };
   for (const auto& e : esetek) {
     const Valasz v = Kerdez("A,B,C\n\nA->B\n", e.cel);

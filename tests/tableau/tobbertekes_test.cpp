@@ -248,8 +248,7 @@ TEST(Tobbertekes_lancol, JoinsWithJoinDependencies) {
     const auto fuggesek = Oszlopokra(ez->be.Attributumok, ez->be.Fuggesek);
     Bovulo_tabla t;
     Felepit(ez->be.Attributumok, ez->be.Felbontas, t);
-    EXPECT_EQ(Tobbertekes_lancol(fuggesek, t, nullptr, kLegtobbCella),
-              e.vege)
+    EXPECT_EQ(Tobbertekes_lancol(fuggesek, t, nullptr, kLegtobbCella), e.vege)
         << e.be;
     EXPECT_EQ(t.sorok, e.sorok) << e.be;
     EXPECT_EQ(Lancol_es_ellenoriz(e.be), e.vege) << e.be;
@@ -274,7 +273,8 @@ std::string Illesztesi(std::mt19937& gen, const Bemenet& be, int legfeljebb) {
   std::string s = "*";
   for (const auto& o : ossz) {
     std::string c;
-    for (int p : o) c += (c.empty() ? "" : ",") + std::string(be.Attributumok[p]);
+    for (int p : o)
+      c += (c.empty() ? "" : ",") + std::string(be.Attributumok[p]);
     s += "(" + c + ")";
   }
   return s + "\n";
@@ -333,8 +333,7 @@ TEST(Tobbertekes_lancol, ChasesTheCycleOfJoins) {
     EXPECT_EQ(Lancol_es_ellenoriz(komponensek + "\n" + jd + "\n"),
               Lancolas_vege::kCel)
         << n;
-    const std::string hianyos =
-        komponensek.substr(komponensek.find('\n') + 1);
+    const std::string hianyos = komponensek.substr(komponensek.find('\n') + 1);
     EXPECT_EQ(Lancol_es_ellenoriz(hianyos + "\n" + jd + "\n"),
               Lancolas_vege::kFixpont)
         << n;
