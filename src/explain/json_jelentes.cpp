@@ -426,35 +426,40 @@ void Javaslat_jsonban(const Magyarazat& m, json& j) {
   j["checked"] = m.ellenorizve;
 }
 
+// The document of a question without a tableau of the decomposition: the
+// attributes, the dependencies and the hints, then what `valasz` adds.
+template <typename F>
+void Tabla_nelkul(const Magyarazat& m, F valasz, std::string& ki) {
+  const Bemenet& be = m.be.bemenet;
+  json j;
+  j["attributes"] = Nevek(be.Attributumok, be);
+  j["multivalued"] = m.tobbertekes;
+  j["dependencies"] = json(kHelye);
+  j["warnings"] = Figyelmeztetesek(m);
+  valasz(j);
+  j["format"] = kJsonFormatum;
+  ki = j.dump(-1, ' ', false, json::error_handler_t::replace);
+  Behelyettesit("dependencies", Fuggosegek_szovegkent(be), ki);
+  ki += "\n";
+}
+
 void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
   const Bemenet& be = m.be.bemenet;
   kivonat = kivonat && !m.racs;
   if (m.lezaras_e) {
-    json j;
-    j["attributes"] = Nevek(be.Attributumok, be);
-    j["multivalued"] = m.tobbertekes;
-    j["dependencies"] = json(kHelye);
-    j["warnings"] = Figyelmeztetesek(m);
-    Lezaras_jsonban(m, j);
-    j["format"] = kJsonFormatum;
-    ki = j.dump(-1, ' ', false, json::error_handler_t::replace);
-    Behelyettesit("dependencies", Fuggosegek_szovegkent(be), ki);
-    ki += "\n";
+    Tabla_nelkul(
+        m, [&](json& j) { Lezaras_jsonban(m, j); }, ki);
     return;
   }
   if (m.normalizalas_e) {
-    json j;
-    j["attributes"] = Nevek(be.Attributumok, be);
-    j["multivalued"] = m.tobbertekes;
-    j["dependencies"] = json(kHelye);
-    j["warnings"] = Figyelmeztetesek(m);
-    Elemzes_jsonban(m, j);
-    j.erase("normal_forms");
-    Javaslat_jsonban(m, j);
-    j["format"] = kJsonFormatum;
-    ki = j.dump(-1, ' ', false, json::error_handler_t::replace);
-    Behelyettesit("dependencies", Fuggosegek_szovegkent(be), ki);
-    ki += "\n";
+    Tabla_nelkul(
+        m,
+        [&](json& j) {
+          Elemzes_jsonban(m, j);
+          j.erase("normal_forms");
+          Javaslat_jsonban(m, j);
+        },
+        ki);
     return;
   }
   json j = Lancolas(m, kivonat);

@@ -154,6 +154,16 @@ void Tippek_latexben(const Magyarazat& m, std::string& ki) {
   ki += "\\end{itemize}\n";
 }
 
+// The dependencies as written, numbered.
+void Fuggosegek_latexben(const Magyarazat& m, std::string& ki) {
+  const Bemenet& be = m.be.bemenet;
+  Cim(_("Dependencies:"), ki);
+  Lista(
+      m.fuggesek.size(),
+      [&](size_t d) { return Latex_szoveg(be.Szoveg(be.fugges_sorok[d])); },
+      ki);
+}
+
 void Javaslat_latexben(const Magyarazat& m, std::string& ki) {
   const Bemenet& be = m.be.bemenet;
   const Normalizalas& n = m.normalizalas;
@@ -162,13 +172,9 @@ void Javaslat_latexben(const Magyarazat& m, std::string& ki) {
   Cim(_("Attributes (columns):"), ki);
   Lista(
       be.Attributumok.size(),
-      [&](size_t p) { return Latex_szoveg(be.Szoveg(be.Attributumok[p])); },
-      ki);
-  Cim(_("Dependencies:"), ki);
-  Lista(
-      m.fuggesek.size(),
-      [&](size_t d) { return Latex_szoveg(be.Szoveg(be.fugges_sorok[d])); },
-      ki);
+      [&](size_t p) { return Latex_szoveg(be.Szoveg(be.Attributumok[p])); }, ki,
+      3);
+  Fuggosegek_latexben(m, ki);
   std::string s;
   Sema_elemzese(m, s, kLatexIras);
   Cim(_("Keys and minimal cover"), ki);
@@ -197,11 +203,7 @@ void Latexben(const Magyarazat& m, std::string& ki) {
   ki += "\\begin{document}\n\\section*{";
   if (m.lezaras_e) {
     ki += Latex_szoveg(Lezaras_cime(m)) + "}\n";
-    Cim(_("Dependencies:"), ki);
-    Lista(
-        m.fuggesek.size(),
-        [&](size_t d) { return Latex_szoveg(be.Szoveg(be.fugges_sorok[d])); },
-        ki);
+    Fuggosegek_latexben(m, ki);
     Cim(_("Closure steps:"), ki);
     std::string s;
     Lezaras_lepesei(m, s, kLatexIras);
