@@ -129,7 +129,7 @@
       ++futasok;
       eredmeny = {hiba: feladat === 'closure'
           ? '--closure: ' + t('write the attributes, as A,B.')
-          : '--implies: ' + t('write the dependency, as A->C or A->>C.')};
+          : '--implies: ' + t('write the dependency, as A->C, A->>C or *(A,B)(B,C).')};
       mutat();
       kesz();
       return;

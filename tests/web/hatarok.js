@@ -202,7 +202,8 @@ async function fields(browser, oldal) {
   };
   const esetek = [
     ['Q->A', ["The dependency to test: 'Q' does not occur in any component", 'true', null]],
-    ['', ['The dependency to test: write the dependency, as A->C or A->>C.', 'true', null]],
+    ['', ['The dependency to test: write the dependency, as A->C, A->>C or ' +
+        '*(A,B)(B,C).', 'true', null]],
   ];
   for (const [be, vart] of esetek) egyezik(`goal '${be}'`, await cel(be), vart);
   elotte = await futas(page);
