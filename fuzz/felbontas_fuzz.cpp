@@ -70,27 +70,42 @@ void Hibauzenet(const std::string& hiba, const Bemenet& be,
     Ellenoriz(hiba == "in.txt: is UTF-16 text; save it as UTF-8 or ISO 8859-2");
     return;
   }
-  const std::string eleje = "in.txt:";
-  Ellenoriz(hiba.compare(0, eleje.size(), eleje) == 0);
-  const size_t sorszam = std::strtoul(hiba.c_str() + eleje.size(), nullptr, 10);
-  Ellenoriz(sorszam >= 1 && sorszam <= sorok.size());
-  // A join dependency's line that has an empty component or leaves out an
-  // attribute.
-  if (hiba.find(": the join dependency '") != std::string::npos) {
-    Ellenoriz(Illesztesi_alaku(sorok[sorszam - 1]));
-    Ellenoriz(hiba.find("' has an empty component") != std::string::npos ||
-              hiba.find("; its components must hold every attribute") !=
-                  std::string::npos);
-    Ellenoriz(Ervenyes_utf8(hiba));
-    return;
-  }
-  const size_t nyit = hiba.find('\'');
-  const size_t zar = hiba.rfind("' does not occur in any component");
-  Ellenoriz(nyit != std::string::npos && zar != std::string::npos &&
-            nyit <= zar);
-  const std::string nev = hiba.substr(nyit + 1, zar - nyit - 1);
-  Ellenoriz(be.Szoveg(sorok[sorszam - 1]).find(nev) != std::string::npos);
   Ellenoriz(Ervenyes_utf8(hiba));
+  // One line for each name, each maybe with a hint, and maybe a count of
+  // the lines past them.
+  size_t db = 0;
+  for (size_t eleje = 0; eleje < hiba.size();) {
+    size_t vege = hiba.find('\n', eleje);
+    if (vege == std::string::npos) vege = hiba.size();
+    const std::string sor = hiba.substr(eleje, vege - eleje);
+    eleje = vege + 1;
+    if (sor.compare(0, 8, "  hint: ") == 0 || sor.compare(0, 4, "and ") == 0) {
+      continue;
+    }
+    ++db;
+    const std::string kezd = "in.txt:";
+    Ellenoriz(sor.compare(0, kezd.size(), kezd) == 0);
+    char* utana = nullptr;
+    const size_t sorszam = std::strtoul(sor.c_str() + kezd.size(), &utana, 10);
+    Ellenoriz(sorszam >= 1 && sorszam <= sorok.size());
+    const std::string uzenet(utana);
+    // A join dependency's line that has an empty component or leaves out
+    // an attribute.
+    if (uzenet.compare(0, 22, ": the join dependency ") == 0) {
+      Ellenoriz(Illesztesi_alaku(sorok[sorszam - 1]));
+      Ellenoriz(sor.find("' has an empty component") != std::string::npos ||
+                sor.find("; its components must hold every attribute") !=
+                    std::string::npos);
+      continue;
+    }
+    const size_t nyit = sor.find('\'');
+    const size_t zar = sor.rfind("' does not occur in any component");
+    Ellenoriz(nyit != std::string::npos && zar != std::string::npos &&
+              nyit <= zar);
+    const std::string nev = sor.substr(nyit + 1, zar - nyit - 1);
+    Ellenoriz(be.Szoveg(sorok[sorszam - 1]).find(nev) != std::string::npos);
+  }
+  Ellenoriz(db >= 1 && db <= kLegtobbIsmeretlen);
 }
 
 bool Kicsi(const Bemenet& be) {

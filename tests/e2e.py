@@ -352,7 +352,8 @@ def slips(tmp):
          "probably missing\n", None),
         ("no components", b"\nA->B\n", 1,
          "2: 'A' does not occur in any component\n  hint: the input starts "
-         "with an empty line, so it has no components\n", None),
+         "with an empty line, so it has no components\n"
+         "{in}:2: 'B' does not occur in any component\n", None),
         ("no components, no dependencies", b"\n\n", 0, "",
          [(0, "the input starts with an empty line, so it has no components")]),
         ("arrow without '>'", b"A,B\nB,C\n\nA,B-C\n", 1,
@@ -363,10 +364,13 @@ def slips(tmp):
          "  hint: 'A B' separates names with spaces: write A,B\n", None),
         ("a name in another case", b"A,B\nB,C\n\nb->c\n", 1,
          "4: 'b' does not occur in any component\n"
-         "  hint: 'b' differs from the attribute 'B' only in case\n", None),
+         "  hint: 'b' differs from the attribute 'B' only in case\n"
+         "{in}:4: 'c' does not occur in any component\n"
+         "  hint: 'c' differs from the attribute 'C' only in case\n", None),
         ("BOM alone on line 1", b"\xef\xbb\xbf\nA->B\n", 1,
          "2: 'A' does not occur in any component\n  hint: the input starts "
-         "with an empty line, so it has no components\n", None),
+         "with an empty line, so it has no components\n"
+         "{in}:2: 'B' does not occur in any component\n", None),
         ("dependency after a second empty line",
          b"A,B\nA,C\n\nB->C\n\nA->B\n\nA,C->>B\nnot one\n", 0, "",
          [(6, "a dependency after the second empty line is not read: the "
@@ -384,7 +388,8 @@ def slips(tmp):
         check("slip %s status" % label, got[0], status)
         check("slip %s stderr" % label,
               got[2].encode("latin-1").decode("utf-8", "replace"),
-              "felbontas: %s:%s" % (inp, err) if err else "")
+              ("felbontas: %s:%s" % (inp, err)).replace("{in}", inp)
+              if err else "")
         if status == 0:
             check("slip %s echo" % label, read(out)[:len(data)], data)
         m_status, m_out, m_err = run(["--json", inp], binary=MAGYARAZ)
@@ -392,7 +397,8 @@ def slips(tmp):
         if status != 0:
             check("slip %s explainer message" % label,
                   m_err.encode("latin-1").decode("utf-8", "replace"),
-                  "felbontas-magyaraz: %s:%s" % (inp, err))
+                  ("felbontas-magyaraz: %s:%s" % (inp, err)).replace(
+                      "{in}", inp))
             continue
         doc = json.loads(m_out)
         check("slip %s warnings" % label,

@@ -315,7 +315,12 @@
           celhiba ? kitolt(celhiba[1] === 'closure'
                                ? t('The attributes whose closure to find: {1}')
                                : t('The dependency to test: {1}'), celhiba[2])
-          : m ? kitolt(t('line {1}: {2}'), m[1], m[2]) : szoveg;
+          // A refusal names each unknown name on a line of its own.
+          : m ? szoveg.split('\n').map((sor) => {
+              const s = /^(\d+): (.*)$/.exec(sor);
+              return s ? kitolt(t('line {1}: {2}'), s[1], s[2]) : sor;
+            }).join('\n')
+          : szoveg;
       tippek(null);
       hiba.hidden = false;
       if (celhiba) {

@@ -123,6 +123,44 @@ bool Elemez(const std::vector<std::string_view>& sorok,
     return false;
   }
 
+  // Every name that no component holds is named, each once with the line
+  // it is first on, up to kLegtobbIsmeretlen; the lines past them are
+  // counted.
+  std::vector<Nev> ismeretlenek;
+  std::vector<std::string> tippek;
+  size_t tovabbi = 0;
+  hiba.clear();
+  auto ismeretlen_sor = [&](const std::string& hely,
+                            std::initializer_list<const Nevlista*> oldalak) {
+    bool uj = false;
+    for (const Nevlista* oldal : oldalak) {
+      for (const Nev& nev : *oldal) {
+        if (Index(be.Attributumok, nev) ||
+            std::find(ismeretlenek.begin(), ismeretlenek.end(), nev) !=
+                ismeretlenek.end()) {
+          continue;
+        }
+        if (ismeretlenek.size() == kLegtobbIsmeretlen) {
+          uj = true;
+          continue;
+        }
+        ismeretlenek.push_back(nev);
+        // A hint said once is not said again.
+        std::string uzenet = Ismeretlen_tippel(hely, sorok, be, nev);
+        const size_t tipp = uzenet.find('\n');
+        if (tipp != std::string::npos) {
+          const std::string t = uzenet.substr(tipp);
+          if (std::find(tippek.begin(), tippek.end(), t) != tippek.end()) {
+            uzenet.resize(tipp);
+          } else {
+            tippek.push_back(t);
+          }
+        }
+        hiba += (hiba.empty() ? "" : "\n") + uzenet;
+      }
+    }
+    tovabbi += uj;
+  };
   // The empty line that ended the first section is skipped.
   for (++i; i < sorok.size() && !sorok[i].empty(); ++i) {
     Nevlista bal, jobb;
@@ -135,19 +173,24 @@ bool Elemez(const std::vector<std::string_view>& sorok,
                        ismeretlen)) {
       bool ures = false;
       if (!Illesztesi_alaku(sorok[i])) {
-        hiba = Ismeretlen_tippel(hely, sorok, be, ismeretlen);
-        return false;
+        ismeretlen_sor(hely, {&bal, &jobb});
+        continue;
       }
       if (!Illesztesit_olvas(sorok[i], be.Attributumok, osszetevok, ismeretlen,
                              ures)) {
-        hiba = ures ? Kitolt(_("{1}: the join dependency '{2}' has an empty "
-                               "component"),
-                             {hely, Utf8_kent(sorok[i], be.utf8)})
-                    : Ismeretlen_tippel(hely, sorok, be, ismeretlen);
+        if (!ures) {
+          const Nevlista egy = {ismeretlen};
+          ismeretlen_sor(hely, {&egy});
+          continue;
+        }
+        if (!ismeretlenek.empty()) continue;
+        hiba = Kitolt(_("{1}: the join dependency '{2}' has an empty "
+                        "component"),
+                      {hely, Utf8_kent(sorok[i], be.utf8)});
         return false;
       }
       const std::string hianyzik = Hianyzo_nevek(be, osszetevok);
-      if (!hianyzik.empty()) {
+      if (!hianyzik.empty() && ismeretlenek.empty()) {
         hiba = Kitolt(_("{1}: the join dependency '{2}' leaves out {3}; its "
                         "components must hold every attribute"),
                       {hely, Utf8_kent(sorok[i], be.utf8), hianyzik});
@@ -164,5 +207,11 @@ bool Elemez(const std::vector<std::string_view>& sorok,
     be.fugges_sorok.push_back(sorok[i]);
     be.fugges_sorszamok.push_back(i + 1);
   }
-  return true;
+  if (ismeretlenek.empty()) return true;
+  if (tovabbi > 0) {
+    hiba += "\n" + Kitolt(_("and {1} more lines with names that no component "
+                            "holds"),
+                          {std::to_string(tovabbi)});
+  }
+  return false;
 }

@@ -29,11 +29,15 @@ struct Bemenet {
 // The largest tableau the chase takes on: 12 bytes a cell, 3 GB in all.
 constexpr uint64_t kLegtobbCella = uint64_t{1} << 28;
 
+// The names that no component holds that a refusal lists.
+constexpr size_t kLegtobbIsmeretlen = 20;
+
 // Reads both sections from `sorok` into `be`. A dependency whose first
 // right-hand name starts with '>' and names no attribute is multivalued: that
-// name without its '>' is its first right-hand name. Refuses a dependency
-// name that occurs in no component, with "FILE:LINE: 'NAME' ..." in `hiba`
-// (NAME as UTF-8, read as Bemenet::Szoveg reads it), a tableau larger
+// name without its '>' is its first right-hand name. Refuses dependency
+// names that occur in no component, with "FILE:LINE: 'NAME' ..." in `hiba`
+// for each (NAME as UTF-8, read as Bemenet::Szoveg reads it), one line and
+// its hint for each of the first kLegtobbIsmeretlen, a tableau larger
 // than kLegtobbCella cells, and UTF-16 text (a byte-order mark FF FE or FE
 // FF). A UTF-8 byte-order mark at the start is skipped. Without `fajlnev`
 // the messages start with the line number.

@@ -57,9 +57,11 @@ TEST(Elemez, RefusesNamesThatNoComponentHolds) {
   const struct {
     std::string szoveg, hiba;
   } esetek[] = {
+      // Both names, and the hint they share once.
       {"\nA->B\n",
        "in.txt:2: 'A' does not occur in any component\n"
-       "  hint: the input starts with an empty line, so it has no components"},
+       "  hint: the input starts with an empty line, so it has no components\n"
+       "in.txt:2: 'B' does not occur in any component"},
       {"A,B\nB,C\n\nAB->\n",
        "in.txt:4: 'AB->' does not occur in any component"},
       {"A,B\n\n->B\n", "in.txt:3: '' does not occur in any component"},
@@ -122,6 +124,11 @@ TEST(Elemez, ReadsMultivaluedDependencies) {
       {"A,B\n\nQ->>A\n", "in.txt:3: 'Q' does not occur in any component"},
       {"A\n\nA->>\n", "in.txt:3: '' does not occur in any component"},
       {"A,B\n\nA->>B,>C\n", "in.txt:3: '>C' does not occur in any component"},
+      // Every unknown name, once, on the line it is first on.
+      {"A,B\n\nQ->R\nA->B\nB->Q,S\n",
+       "in.txt:3: 'Q' does not occur in any component\n"
+       "in.txt:3: 'R' does not occur in any component\n"
+       "in.txt:5: 'S' does not occur in any component"},
   };
   for (const auto& e : hibak) {
     auto ez = Elemez_szoveg(e.szoveg);
