@@ -58,7 +58,8 @@ async function fixtures(page) {
       // The command line's message, without its program and file names.
       const vart = szovegge(fs.readFileSync(path.join(ESETEK, alap + '.err')))
                        .trimEnd().replace(/^felbontas: \{in\}:\s*/, '')
-                       .replace(/^(\d+): /, 'line $1: ');
+                       .replace(/^(\d+): /, 'line $1: ')
+                       .replace(/\n\{in\}:(\d+): /g, '\nline $1: ');
       egyezik(alap + ' state', await page.$eval('#result', (e) => e.dataset.state), 'error');
       egyezik(alap + ' error', await page.$eval('#error', (e) => e.textContent), vart);
       egyezik(alap + ' cleared', await page.$eval('#verdict', (e) => e.textContent), '');
