@@ -154,6 +154,15 @@ void Tippek_latexben(const Magyarazat& m, std::string& ki) {
   ki += "\\end{itemize}\n";
 }
 
+// The attributes, numbered: the columns of the tableaux.
+void Attributumok_latexben(const Bemenet& be, std::string& ki) {
+  Cim(_("Attributes (columns):"), ki);
+  Lista(
+      be.Attributumok.size(),
+      [&](size_t p) { return Latex_szoveg(be.Szoveg(be.Attributumok[p])); }, ki,
+      3);
+}
+
 // The dependencies as written, numbered.
 void Fuggosegek_latexben(const Magyarazat& m, std::string& ki) {
   const Bemenet& be = m.be.bemenet;
@@ -169,11 +178,7 @@ void Javaslat_latexben(const Magyarazat& m, std::string& ki) {
   const Normalizalas& n = m.normalizalas;
   ki += Latex_szoveg(Normalizalas_cime(m)) + "}\n";
   Tippek_latexben(m, ki);
-  Cim(_("Attributes (columns):"), ki);
-  Lista(
-      be.Attributumok.size(),
-      [&](size_t p) { return Latex_szoveg(be.Szoveg(be.Attributumok[p])); }, ki,
-      3);
+  Attributumok_latexben(be, ki);
   Fuggosegek_latexben(m, ki);
   std::string s;
   Sema_elemzese(m, s, kLatexIras);
@@ -227,11 +232,7 @@ void Latexben(const Magyarazat& m, std::string& ki) {
                     "(chase)"));
   ki += "}\n";
   Tippek_latexben(m, ki);
-  Cim(_("Attributes (columns):"), ki);
-  Lista(
-      be.Attributumok.size(),
-      [&](size_t p) { return Latex_szoveg(be.Szoveg(be.Attributumok[p])); }, ki,
-      3);
+  Attributumok_latexben(be, ki);
   if (!m.kerdes_e) {
     Cim(_("Components (rows):"), ki);
     Lista(
