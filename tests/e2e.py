@@ -485,6 +485,9 @@ def json_reports():
               (doc["method"] == "implication" and lossless,
                doc["method"] == "implication" and not lossless))
         check(label + " step count", doc["step_count"] >= 0, True)
+        if doc["steps"] is not None:
+            check(label + " every step listed", len(doc["steps"]),
+                  doc["step_count"])
         if small:
             check(label + " steps replay", replay(doc), doc["final"])
             check(label + " step count matches", doc["step_count"],

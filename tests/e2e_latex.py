@@ -41,8 +41,9 @@ ROWS = [
     (read(os.path.join(CASES, "magyaraz", "mvd_lossy.in")), [],
      ["new row", "Multivalued dependencies are not part of this test.",
       "A↠B", "A→D"]),
+    # Too wide to draw, yet every step listed.
     (read(os.path.join(CASES, "magyaraz", "too_wide.in")), [],
-     ["too many to draw", "in all"]),
+     ["too many to draw", "X30→X31: rows 27, 31 agree on X30"]),
     (b"A,B\nB,C\n\nA->B\nB->C\n", ["--implies", "A->C"],
      ["Question: does A→C follow?", "Verdict: következik (follows)"]),
     # The proposed decomposition, with the check, in both languages.

@@ -101,9 +101,8 @@ const Elemzes = (() => {
                                           nevek(doc.closure))));
     const hely = $('reason');
     if (!doc.closure_steps) {
-      hely.textContent = t('The two-row chase would not fit a grid: the ' +
-                           'dependency basis gives the closure, and no step ' +
-                           'is shown.');
+      hely.textContent = t('The two-row chase would grow too large to show ' +
+                           'its steps: the dependency basis gives the closure.');
       return;
     }
     hely.appendChild(elem('p', '', t('Closure steps:')));

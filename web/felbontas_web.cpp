@@ -93,7 +93,7 @@ void fb_letoltes(int mit, int magyar) {
                   std::setlocale(LC_MESSAGES, "hu_HU.UTF-8") != nullptr;
   switch (mit) {
     case 0:
-      if (m->racs) {
+      if (m->lepesekkel) {
         ki = eredmenyek[0];
       } else {
         Jsonban(*m, ki);

@@ -447,17 +447,20 @@
     const elmelet = doc.method === 'implication';
     $('step-count').textContent = doc.steps ? lepes + ' / ' + n
                                   : elmelet ? '' : kitolt(t('{1} in all'), n);
+    if (!doc.initial && doc.steps && lepes > 0) {
+      nyilakkal($('step-text'), lepesSzovege(doc, lepes));
+      return;
+    }
     if (!doc.initial) {
       $('step-text').textContent = !elmelet
           ? kitolt(t('The tableau has {1} rows and {2} columns, too many to draw.'),
                    doc.rows, doc.columns)
           : kitolt(doc.goal
-              ? t('The chase of the tableau ({1} rows, {2} columns) would not ' +
-                  'fit a grid: the dependency basis answers, and no chase step ' +
-                  'is shown.')
-              : t('The chase of the tableau ({1} rows, {2} columns) would not ' +
-                  'fit a grid: implication decides, with the dependency basis, ' +
-                  'and no chase step is shown.'), doc.rows, doc.columns);
+              ? t('The chase of the tableau ({1} rows, {2} columns) would grow ' +
+                  'too large to show its steps: the dependency basis answers.')
+              : t('The chase of the tableau ({1} rows, {2} columns) would grow ' +
+                  'too large to show its steps: implication decides, with the ' +
+                  'dependency basis.'), doc.rows, doc.columns);
       return;
     }
     const {racs, valtozott, uj} = allapot(doc, lepes);

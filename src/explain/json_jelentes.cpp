@@ -201,7 +201,7 @@ json Lancolas(const Magyarazat& m, bool kivonat) {
   j["rows"] = m.vegso.sorok;
   j["columns"] = m.vegso.oszlopok;
   j["initial"] = m.racs ? Racs(m.kezdo) : json(nullptr);
-  j["steps"] = m.racs ? Lepesek(m) : json(nullptr);
+  j["steps"] = m.lepesekkel ? Lepesek(m) : json(nullptr);
   j["final"] = m.racs ? Racs(m.vegso) : json(nullptr);
   j["step_count"] = m.lepesszam;
   j["warnings"] = Figyelmeztetesek(m);
@@ -320,12 +320,12 @@ void Elemzes_jsonban(const Magyarazat& m, json& j) {
 void Tiszta_sor(const Magyarazat& m, bool van, json& j) {
   j["all_a_row"] = van ? json(m.tiszta_sor + 1) : json(nullptr);
   json forras = nullptr;
-  if (van && m.racs) {
+  if (van && m.lepesekkel) {
     forras = json::array();
     for (uint64_t k : m.adok) forras.push_back(k);
   }
   j["all_a_sources"] = forras;
-  j["all_a_added"] = van && m.racs ? json(m.hozzaado) : json(nullptr);
+  j["all_a_added"] = van && m.lepesekkel ? json(m.hozzaado) : json(nullptr);
 }
 
 void Kerdes_jsonban(const Magyarazat& m, json& j) {
@@ -349,10 +349,10 @@ void Kerdes_jsonban(const Magyarazat& m, json& j) {
                              "one_component"};
   j["trivial"] = k.trivialis == Kerdes::kNem ? json(nullptr)
                                              : json(trivialis[k.trivialis]);
-  const bool lepesekkel = m.kovetkezik && k.trivialis == Kerdes::kNem;
+  const bool lancolva = m.kovetkezik && k.trivialis == Kerdes::kNem;
   j["agree_sources"] =
-      lepesekkel && !sorok && m.racs ? json(k.egyezok) : json(nullptr);
-  Tiszta_sor(m, lepesekkel && sorok, j);
+      lancolva && !sorok && m.lepesekkel ? json(k.egyezok) : json(nullptr);
+  Tiszta_sor(m, lancolva && sorok, j);
   j["counterexample_checked"] = m.ellenpelda_ellenorizve;
   Modszer(m, j);
 }
@@ -445,7 +445,7 @@ void Tabla_nelkul(const Magyarazat& m, F valasz, std::string& ki) {
 
 void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
   const Bemenet& be = m.be.bemenet;
-  kivonat = kivonat && !m.racs;
+  kivonat = kivonat && !m.lepesekkel;
   if (m.lezaras_e) {
     Tabla_nelkul(
         m, [&](json& j) { Lezaras_jsonban(m, j); }, ki);

@@ -71,7 +71,7 @@ void Kerdes_valasza(const Magyarazat& m, std::string& ki, const Iras& ir) {
                             "follows.")),
                  {Bal_oldal(k.cel.bal, be, ir)});
     ki += "\n";
-  } else if (!m.racs) {
+  } else if (!m.lepesekkel) {
     ki += ir.minta(_("The chase reached the goal."));
     ki += "\n";
   } else if (k.cel.tobbertekes || k.cel.Illesztesi()) {

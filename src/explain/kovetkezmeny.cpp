@@ -59,9 +59,9 @@ Kerdes::Trivialis Trivialis(const Kerdes& k, uint32_t oszlopok) {
 // and 2 agreed on it; the steps replayed on the two rows.
 void Egyezok(Magyarazat& m) {
   const Tabla& t = m.kezdo;
-  Kod sor[2][kLegtobbOszlop];
+  std::vector<Kod> sor[2];
   for (uint32_t r = 0; r < 2; ++r) {
-    for (uint32_t p = 0; p < t.oszlopok; ++p) sor[r][p] = t.Cella(r, p);
+    for (uint32_t p = 0; p < t.oszlopok; ++p) sor[r].push_back(t.Cella(r, p));
   }
   const std::vector<uint32_t>& jobb = m.kerdes.cel.jobb;
   std::vector<uint64_t>& egyezok = m.kerdes.egyezok;
@@ -137,7 +137,7 @@ int Kerdez(Magyarazat& m, std::string& hiba) {
     m.kezdo = m.vegso;
     m.kovetkezik = true;
   } else {
-    // The two-row chase where its steps can be shown, else the basis.
+    // The two-row chase where its steps can be kept, else the basis.
     // Implication knows FDs and MVDs only: with a join dependency on
     // either side, the chase decides, to its limits.
     const bool csak_lanc = k.cel.Illesztesi() || be.Fuggesek.Van_illesztesi();
@@ -162,7 +162,7 @@ int Kerdez(Magyarazat& m, std::string& hiba) {
     }
   }
   Racs_marad_e(m);
-  if (m.kovetkezik && k.trivialis == Kerdes::kNem && m.racs) {
+  if (m.kovetkezik && k.trivialis == Kerdes::kNem && m.lepesekkel) {
     if (sorok) {
       while (m.vegso.b_cellak[m.tiszta_sor] > 0) ++m.tiszta_sor;
       Adoi(m);

@@ -122,11 +122,13 @@ void Lancolas_latexben(const Magyarazat& m, std::string& ki) {
           "\\par\n";
   }
   Cim(_("Chase steps:"), ki);
-  if (m.racs) {
+  if (m.lepesekkel) {
     Lista(
         m.lepesek.size(),
         [&](size_t k) { return Lepes_mondat(m, m.lepesek[k], kLatexIras); },
         ki);
+  }
+  if (m.racs) {
     Cim(_("Final tableau:"), ki);
     // The row of a-symbols only, where one is the answer.
     const bool sorral =
@@ -134,7 +136,7 @@ void Lancolas_latexben(const Magyarazat& m, std::string& ki) {
     const bool tiszta = sorral && m.tiszta_sor < m.vegso.sorok &&
                         m.vegso.b_cellak[m.tiszta_sor] == 0;
     Tablazat(m.vegso, be, ki, tiszta ? m.tiszta_sor + 1 : 0);
-  } else {
+  } else if (!m.lepesekkel) {
     ki +=
         Latex_szoveg(Kitolt(_("{1} in all"), {Szam(m.lepesszam)})) + "\\par\n";
   }

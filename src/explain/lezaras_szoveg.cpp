@@ -13,9 +13,8 @@ void Lezaras_lepesei(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Magyarazat::Lezaras& l = m.lezaras;
   if (!l.lepesekkel) {
     ki +=
-        ir.minta(_("The two-row chase would not fit a grid: the "
-                   "dependency basis gives the closure, and no step is "
-                   "shown."));
+        ir.minta(_("The two-row chase would grow too large to show its steps: "
+                   "the dependency basis gives the closure."));
     ki += "\n";
     return;
   }

@@ -24,15 +24,15 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
   m.fuggesek = Oszlopokra(attr, be.Fuggesek);
   m.tobbertekes = be.Fuggesek.Van_tobbertekes();
   const std::vector<std::vector<uint32_t>> komponensek = Komponensek(be);
-  // With MVDs a tableau too large to draw is built only for a chase, when
-  // implication cannot decide.
+  // With MVDs a tableau too large for its steps is built only for a chase,
+  // when implication cannot decide.
   m.vegso.sorok = be.Felbontas.size();
   m.vegso.oszlopok = attr.size();
-  if (!m.tobbertekes || Rajzolhato(m.vegso)) {
+  if (!m.tobbertekes || Lepesezheto(m.vegso)) {
     Felepit(attr, be.Felbontas, m.vegso);
   }
   if (m.tobbertekes) {
-    // The chase where its steps can be shown; else implication, where it
+    // The chase where its steps can be kept; else implication, where it
     // decides; else the chase to its limits.
     // Implication knows FDs and MVDs only: join dependencies are chased.
     Lancolas_vege v;
@@ -59,9 +59,9 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
     }
     m.vesztesegmentes = d == Dontes::kVesztesegmentes;
   } else {
-    const bool racs = Rajzolhato(m.vegso);
-    if (racs) m.kezdo = m.vegso;
-    Naplo naplo(racs, m);
+    const bool tart = Lepesezheto(m.vegso);
+    if (tart) m.kezdo = m.vegso;
+    Naplo naplo(tart, m);
     m.vesztesegmentes = Lancol(m.fuggesek, m.vegso, &naplo);
   }
   Racs_marad_e(m);
@@ -78,7 +78,7 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
     }
   } else if (m.vesztesegmentes) {
     while (m.vegso.b_cellak[m.tiszta_sor] > 0) ++m.tiszta_sor;
-    if (m.racs) Adoi(m);
+    if (m.lepesekkel) Adoi(m);
   } else {
     if (!Ellenpelda_e(m.vegso, m.fuggesek, hiba)) {
       hiba = Nem_ellenpelda(hiba);

@@ -14,10 +14,13 @@
 #include "tableau/fugges.h"
 #include "tableau/tabla.h"
 
-// Grids and steps are kept for tableaux up to this size; beyond it only the
-// number of steps.
+// Steps are kept for tableaux of at most kLegtobbSor rows and
+// kLegtobbLepesCella cells, up to kLegtobbLepes of them; beyond that only
+// their number. Grids are drawn up to kLegtobbOszlop columns.
 constexpr uint32_t kLegtobbOszlop = 30;
 constexpr uint32_t kLegtobbSor = 200;
+constexpr uint64_t kLegtobbLepesCella = uint64_t{1} << 17;
+constexpr uint64_t kLegtobbLepes = 10000;
 // The join tree's MVDs listed in a reason.
 constexpr size_t kLegtobbFaEl = 20;
 
@@ -61,14 +64,15 @@ struct Magyarazat {
   std::vector<Tipp> tippek;  // slips the input probably holds
   std::vector<Fugges> fuggesek;
   bool tobbertekes = false;  // the input has MVDs, and rows may be added
-  bool racs = false;  // the final tableau is small enough for grids, steps
-  Tabla kezdo;        // the initial tableau, when `racs`
+  bool lepesekkel = false;   // the steps are kept
+  bool racs = false;         // and the tableaux are narrow enough for grids
+  Tabla kezdo;               // the initial tableau, when `lepesekkel`
   Tabla vegso;
-  std::vector<Lepes> lepesek;  // when `racs`
+  std::vector<Lepes> lepesek;  // when `lepesekkel`
   uint64_t lepesszam = 0;
   bool vesztesegmentes = false;
   uint32_t tiszta_sor = 0;  // lossless: the first row of a-symbols only
-  // Lossless with `racs`: for each column, the step (1-based) that gave
+  // Lossless with `lepesekkel`: for each column, the step (1-based) that gave
   // `tiszta_sor` its a-symbol, 0 where its component holds the attribute;
   // for an added row, the step that added it where it held the a-symbol
   // then (`hozzaado`).

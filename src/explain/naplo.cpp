@@ -8,6 +8,7 @@
 void Naplo::Lepes(uint32_t fugges, uint32_t elso, uint32_t masik,
                   uint32_t oszlop, Kod regi, Kod uj) {
   ++m_.lepesszam;
+  tart_ = tart_ && m_.lepesek.size() < kLegtobbLepes;
   if (tart_)
     m_.lepesek.push_back({fugges, elso, masik, oszlop, regi, uj, false, 0, {}});
 }
@@ -15,14 +16,14 @@ void Naplo::Lepes(uint32_t fugges, uint32_t elso, uint32_t masik,
 void Naplo::Sort_ad(uint32_t fugges, uint32_t elso, uint32_t masik,
                     uint32_t uj) {
   ++m_.lepesszam;
-  tart_ = tart_ && uj < kLegtobbSor;
+  tart_ = tart_ && uj < kLegtobbSor && m_.lepesek.size() < kLegtobbLepes;
   if (tart_) m_.lepesek.push_back({fugges, elso, masik, 0, 0, 0, true, uj, {}});
 }
 
 void Naplo::Sorokat_illeszt(uint32_t fugges, const std::vector<uint32_t>& sorok,
                             uint32_t uj) {
   ++m_.lepesszam;
-  tart_ = tart_ && uj < kLegtobbSor;
+  tart_ = tart_ && uj < kLegtobbSor && m_.lepesek.size() < kLegtobbLepes;
   if (tart_) {
     m_.lepesek.push_back(
         {fugges, sorok[0], sorok[0], 0, 0, 0, true, uj, sorok});
@@ -38,13 +39,16 @@ std::vector<uint32_t> Illesztes_forrasai(const Fugges& f, const Lepes& l,
   return honnan;
 }
 
-bool Rajzolhato(const Tabla& t) {
-  return t.oszlopok <= kLegtobbOszlop && t.sorok <= kLegtobbSor;
+bool Lepesezheto(const Tabla& t) {
+  return t.sorok <= kLegtobbSor &&
+         uint64_t{t.sorok} * t.oszlopok <= kLegtobbLepesCella;
 }
 
 void Racs_marad_e(Magyarazat& m) {
-  m.racs = !m.elmeletbol && Rajzolhato(m.vegso);
-  if (!m.racs) {
+  m.lepesekkel =
+      !m.elmeletbol && Lepesezheto(m.vegso) && m.lepesek.size() == m.lepesszam;
+  m.racs = m.lepesekkel && m.vegso.oszlopok <= kLegtobbOszlop;
+  if (!m.lepesekkel) {
     m.kezdo = Tabla();
     m.lepesek.clear();
   }
@@ -95,8 +99,8 @@ Lancolas_vege Sorbovito_lancolas(Magyarazat& m,
                                  const std::vector<uint32_t>* egyezes,
                                  uint64_t korlat) {
   Bovulo_tabla t = Bovulova(m.vegso);
-  if (Rajzolhato(m.vegso)) m.kezdo = m.vegso;
-  Naplo naplo(Rajzolhato(m.vegso), m);
+  if (Lepesezheto(m.vegso)) m.kezdo = m.vegso;
+  Naplo naplo(Lepesezheto(m.vegso), m);
   const Lancolas_vege v =
       Tobbertekes_lancol(m.fuggesek, t, &naplo, korlat, egyezes);
   if (v == Lancolas_vege::kCel || v == Lancolas_vege::kFixpont) {
@@ -108,7 +112,7 @@ Lancolas_vege Sorbovito_lancolas(Magyarazat& m,
 bool Rajzolva_lancol(Magyarazat& m, const std::vector<uint32_t>* egyezes,
                      Lancolas_vege& v) {
   v = Lancolas_vege::kTul_nagy;
-  if (Rajzolhato(m.vegso)) {
+  if (Lepesezheto(m.vegso)) {
     v = Sorbovito_lancolas(m, egyezes,
                            uint64_t{kLegtobbSor} * m.vegso.oszlopok);
   }

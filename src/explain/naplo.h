@@ -11,7 +11,8 @@
 // What the explanations of both questions share: recording a chase and
 // replaying it.
 
-// Keeps the steps in `m` while they may fit a grid, and counts them always.
+// Keeps the steps in `m`, at most kLegtobbLepes of them, and counts them
+// always.
 class Naplo : public Lancolas_Figyelo {
  public:
   Naplo(bool tart, Magyarazat& m) : tart_(tart), m_(m) {}
@@ -32,23 +33,24 @@ class Naplo : public Lancolas_Figyelo {
 std::vector<uint32_t> Illesztes_forrasai(const Fugges& f, const Lepes& l,
                                          uint32_t oszlopok);
 
-// Small enough for grids and steps.
-bool Rajzolhato(const Tabla& t);
+// Small enough for its steps to be kept.
+bool Lepesezheto(const Tabla& t);
 
-// Sets `m.racs` from the final tableau, and drops the initial tableau and
-// the steps when it is too large to draw.
+// Sets `m.lepesekkel` and `m.racs` from the final tableau and the steps
+// kept, and drops the initial tableau and the steps when they are not all
+// there.
 void Racs_marad_e(Magyarazat& m);
 
 // Chases `m.vegso` with the chase that adds rows, keeping the initial
-// tableau and the steps in `m` while they may fit a grid. `egyezes` as for
+// tableau and the steps in `m` while they may be kept. `egyezes` as for
 // Tobbertekes_lancol.
 // `korlat` bounds the cells; at any limit `m.vegso` is left as it was.
 Lancolas_vege Sorbovito_lancolas(Magyarazat& m,
                                  const std::vector<uint32_t>* egyezes,
                                  uint64_t korlat);
 
-// Whether the chase that adds rows stays within what a grid shows: with at
-// most kLegtobbSor rows. Otherwise `m` keeps no steps, and false.
+// Whether the chase that adds rows stays within what its steps are kept
+// for: at most kLegtobbSor rows. Otherwise `m` keeps no steps, and false.
 bool Rajzolva_lancol(Magyarazat& m, const std::vector<uint32_t>* egyezes,
                      Lancolas_vege& v);
 

@@ -144,7 +144,7 @@ void Elmeleti_indok(const Magyarazat& m, std::string& ki, const Iras& ir) {
 
 void Tiszta_sor_indoka(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Nevlista& attr = m.be.bemenet.Attributumok;
-  if (!m.racs) {
+  if (!m.lepesekkel) {
     ki += Kitolt(ir.minta(_("Row {1} holds only a-symbols.")),
                  {Szam(m.tiszta_sor + 1)});
     ki += "\n";
@@ -338,6 +338,11 @@ void Lancolas(const Magyarazat& m, std::string& ki) {
     ki += Elmelet_bevezetese(m);
     ki += "\n";
     return;
+  } else if (m.lepesekkel) {
+    ki += Kitolt(_("The tableau has {1} rows and {2} columns, too many for a "
+                   "terminal: its grids are left out."),
+                 {Szam(m.vegso.sorok), Szam(m.vegso.oszlopok)});
+    ki += "\n";
   } else {
     ki += Kitolt(_("The tableau has {1} rows and {2} columns, too many for a "
                    "terminal: its grids and steps are left out."),
@@ -348,7 +353,7 @@ void Lancolas(const Magyarazat& m, std::string& ki) {
   ki += "\n";
   ki += _("Chase steps:");
   ki += "\n";
-  if (!m.racs) {
+  if (!m.lepesekkel) {
     ki += "  " + Kitolt(_("{1} in all"), {Szam(m.lepesszam)}) + "\n";
   } else if (m.lepesek.empty()) {
     ki += std::string("  ") + _("none") + "\n";
@@ -369,12 +374,12 @@ std::string Elmelet_bevezetese(const Magyarazat& m) {
   const std::string oszlopok = Szam(m.vegso.oszlopok);
   return m.kerdes_e
              ? Kitolt(_("The chase of the tableau ({1} rows, {2} columns) "
-                        "would not fit a grid: the dependency basis answers, "
-                        "and no chase step is shown."),
+                        "would grow too large to show its steps: the "
+                        "dependency basis answers."),
                       {sorok, oszlopok})
              : Kitolt(_("The chase of the tableau ({1} rows, {2} columns) "
-                        "would not fit a grid: implication decides, with the "
-                        "dependency basis, and no chase step is shown."),
+                        "would grow too large to show its steps: implication "
+                        "decides, with the dependency basis."),
                       {sorok, oszlopok});
 }
 

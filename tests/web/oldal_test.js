@@ -120,7 +120,7 @@ async function explainer(page) {
     const sorok = jelentes.split('\n');
     if (!jelentes_racs(jelentes, 'Final tableau:')) {
       egyezik(alap + ' no grid', await page.$$eval('#tableau td', (t) => t.length), 0);
-      if (jelentes.includes('would not fit a grid')) await elmeletbol(page, alap, jelentes);
+      if (jelentes.includes('would grow too large to show its steps')) await elmeletbol(page, alap, jelentes);
       continue;
     }
     await lepesenkent(page, alap, jelentes);
