@@ -63,9 +63,11 @@ def faults(tmp):
 
     # (label, args, status, stderr, cwd)
     table = [
-        ("no arguments", [], 2, "usage: felbontas [OPTION]... INPUT OUTPUT\n"),
+        ("no arguments", [], 2, "felbontas: missing operand\n"
+         "Try 'felbontas --help' for more information.\n"),
         ("one argument", [good], 2,
-         "usage: felbontas [OPTION]... INPUT OUTPUT\n"),
+         "felbontas: missing operand after '%s'\n"
+         "Try 'felbontas --help' for more information.\n" % good),
         ("missing input", [missing, out], 1,
          "felbontas: %s: cannot open: No such file or directory\n" % missing),
         ("input is a directory", [tmp, out], 1,
@@ -169,7 +171,8 @@ def explanations():
         normalizations(tmp)
     refused_goals()
     check("magyaraz usage", run([], binary=MAGYARAZ),
-          (2, b"", "usage: felbontas-magyaraz [OPTION]... INPUT\n"))
+          (2, b"", "felbontas-magyaraz: missing operand\n"
+                   "Try 'felbontas-magyaraz --help' for more information.\n"))
 
 
 def implications():

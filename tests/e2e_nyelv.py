@@ -6,6 +6,7 @@ usage: e2e_nyelv.py FELBONTAS FELBONTAS_MAGYARAZ
 Needs the hu_HU.UTF-8 and hu_HU.ISO-8859-2 locales; without them it says so
 and exits 77, which CTest counts as skipped.
 """
+import gettext
 import os
 import subprocess
 import sys
@@ -71,14 +72,25 @@ def english_elsewhere():
     for way in [{"LANG": "C"}, {"LC_ALL": "POSIX"}, {"LANG": "C.UTF-8"},
                 {"LANG": "de_DE.UTF-8"}, {"LANG": "C", "LANGUAGE": "hu"}]:
         check("English under %s" % way, run(MAGYARAZ, [inp], **way)[1], want)
+    # A faulty option's message is glibc's, in glibc's own translation
+    # where it has one; ours say the rest.
+    libc = gettext.translation("libc", "/usr/share/locale", ["hu"],
+                               fallback=True)
     for binary, args, want in [
-            (FELBONTAS, [], "használat: felbontas [KAPCSOLÓ]... BEMENET "
-             "KIMENET\n"),
-            (FELBONTAS, ["--q", "x"],
-             "felbontas: ismeretlen kapcsoló: '--q'\n"
+            (FELBONTAS, [], "felbontas: hiányzó operandus\n"
              "További információ: 'felbontas --help'.\n"),
-            (MAGYARAZ, [],
-             "használat: felbontas-magyaraz [KAPCSOLÓ]... BEMENET\n")]:
+            (FELBONTAS, ["x"], "felbontas: hiányzik egy operandus ez után: "
+             "'x'\nTovábbi információ: 'felbontas --help'.\n"),
+            (FELBONTAS, ["--q", "x"],
+             libc.gettext("%s: unrecognized option '%s%s'\n") %
+             ("felbontas", "--", "q") +
+             "További információ: 'felbontas --help'.\n"),
+            (FELBONTAS, ["-q", "x"],
+             libc.gettext("%s: invalid option -- '%c'\n") %
+             ("felbontas", "q") +
+             "További információ: 'felbontas --help'.\n"),
+            (MAGYARAZ, [], "felbontas-magyaraz: hiányzó operandus\n"
+             "További információ: 'felbontas-magyaraz --help'.\n")]:
         status, _, err = run(binary, args, LANG=UTF8)
         check("Hungarian usage %s" % args, (status, err.encode("latin-1")),
               (2, want.encode()))

@@ -58,8 +58,15 @@ def options(tmp):
          "felbontas: unrecognized option '--hep'\n" + TRY),
         ("an option of the explainer", FELBONTAS, ["--json", "a", "b"], 2, b"",
          "felbontas: unrecognized option '--json'\n" + TRY),
-        ("-- alone", FELBONTAS, ["--"], 2, b"", USAGE),
-        ("-- and one file", FELBONTAS, ["--", "good.txt"], 2, b"", USAGE),
+        ("-- alone", FELBONTAS, ["--"], 2, b"",
+         "felbontas: missing operand\n" + TRY),
+        ("-- and one file", FELBONTAS, ["--", "good.txt"], 2, b"",
+         "felbontas: missing operand after 'good.txt'\n" + TRY),
+        ("an abbreviation", FELBONTAS, ["--vers"], 0, b"felbontas 1.0.0\n",
+         ""),
+        ("an argument to --help", FELBONTAS, ["--help=1"], 2, b"",
+         "felbontas: option '--help' doesn't allow an argument\n" + TRY),
+
         ("-- reads a file named --help", FELBONTAS, ["--", "--help", "o1"], 0,
          b"", ""),
         ("./-x names a file", FELBONTAS, ["./-x", "o2"], 0, b"", ""),
@@ -71,7 +78,16 @@ def options(tmp):
          b"felbontas-magyaraz 1.0.0\nCopyright", ""),
         ("magyaraz unknown option", MAGYARAZ, ["-q"], 2, b"",
          "felbontas-magyaraz: invalid option -- 'q'\n" + TRY_M),
-        ("magyaraz no argument", MAGYARAZ, [], 2, b"", USAGE_M),
+        ("magyaraz no argument", MAGYARAZ, [], 2, b"",
+         "felbontas-magyaraz: missing operand\n" + TRY_M),
+        ("magyaraz abbreviations", MAGYARAZ, ["--lat", "--imp=A->C",
+                                              "good.txt"], 0,
+         b"\\documentclass", ""),
+        ("magyaraz --j is --json", MAGYARAZ, ["--j", "good.txt"], 0, b"{", ""),
+        ("magyaraz POSIXLY_CORRECT: options end at the first operand",
+         MAGYARAZ, ["good.txt", "--json"], 2, b"",
+         "felbontas-magyaraz: extra operand '--json'\n" + TRY_M,
+         dict(e2e_seged.ENGLISH, POSIXLY_CORRECT="1")),
         ("magyaraz --", MAGYARAZ, ["--", "-x"], 0, b"Attributes", ""),
         ("magyaraz --json after the file", MAGYARAZ, ["good.txt", "--json"], 0,
          b"{", ""),
@@ -96,8 +112,8 @@ def options(tmp):
          "felbontas-magyaraz: option '--implies' requires an argument\n" +
          TRY_M),
     ]
-    for label, binary, args, status, out, err in table:
-        got = run(args, binary=binary, cwd=tmp)
+    for label, binary, args, status, out, err, *env in table:
+        got = run(args, binary=binary, cwd=tmp, env=env[0] if env else None)
         check(label + " status", got[0], status)
         check(label + " stdout", got[1][:len(out)] if out else got[1], out)
         check(label + " stderr", got[2], err)

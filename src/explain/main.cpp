@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   // Two options that exclude each other are a usage error.
   auto egyutt = [&p](const std::string& hiba) {
     p.mit = Parancs::kHasznalat;
-    p.hiba = hiba;
+    p.hiba = std::string("felbontas-magyaraz: ") + hiba;
     Valasz v;
     Kapcsolora_valaszol(p, "felbontas-magyaraz", kHasznalat, kSugo, v);
     Kiir(v.hibakimenet, stderr);

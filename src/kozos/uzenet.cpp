@@ -53,6 +53,8 @@ void Nyelv_beallit() {
   const std::string hely = epitesben ? epites : mappa + "/../share/locale";
   bindtextdomain("felbontas", hely.c_str());
   bind_textdomain_codeset("felbontas", "UTF-8");
+  // glibc's messages (strerror, getopt's) are joined to ours, in UTF-8.
+  bind_textdomain_codeset("libc", "UTF-8");
 }
 
 std::string Helyi_kodolasban(const std::string& utf8) {

@@ -39,7 +39,7 @@ inline bool Indul(int argc, char** argv, const char* program, size_t kell,
                   int& allapot) {
   Nyelv_beallit();
   Memoriahiany_eseten_kilep(program);
-  p = Parancssor({argv + 1, argv + argc}, kell, legfeljebb, kapcsolok);
+  p = Parancssor(program, {argv + 1, argv + argc}, kell, legfeljebb, kapcsolok);
   Valasz v;
   if (!Kapcsolora_valaszol(p, program, hasznalat, sugo, v)) return false;
   Kiir(v.kimenet, stdout);

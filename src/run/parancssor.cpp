@@ -1,68 +1,126 @@
 #include "run/parancssor.h"
 
+#include <getopt.h>
+#include <libintl.h>
+
 #include "kozos/uzenet.h"
 
 namespace {
 
-// Reads the long option `arg` ("--name" or "--name=value"), taking its value
-// from the next argument where it needs one. False with `p` a usage error.
-bool Hosszu(const std::vector<std::string>& args, size_t& i,
-            const std::vector<Kapcsolo>& kapcsolok, Parancs& p) {
-  const std::string& arg = args[i];
-  const size_t egyenlo = arg.find('=');
-  const std::string nev = arg.substr(0, egyenlo);
-  const bool erteke_van = egyenlo != std::string::npos;
-  for (const Kapcsolo& k : kapcsolok) {
-    if (k.nev != nev) continue;
-    if (!k.ertekes && erteke_van) {
-      p.hiba = Kitolt(_("option '{1}' doesn't allow an argument"), {nev});
-    } else if (k.ertekes && !erteke_van && i + 1 >= args.size()) {
-      p.hiba = Kitolt(_("option '{1}' requires an argument"), {nev});
-    } else {
-      p.kapcsolok[nev] = !k.ertekes   ? ""
-                         : erteke_van ? arg.substr(egyenlo + 1)
-                                      : args[++i];
-      return true;
+// glibc's own message `msgid`, as its catalog has it in the language in
+// use, with %s, %c and %N$s filled in from `ertekek`, without its newline.
+std::string Glibc_uzenet(const char* msgid,
+                         const std::vector<std::string>& ertekek) {
+  const char* f = dgettext("libc", msgid);
+  std::string ki;
+  size_t kovetkezo = 0;
+  for (const char* c = f; *c != '\0'; ++c) {
+    if (*c != '%') {
+      ki += *c;
+      continue;
     }
-    p.mit = Parancs::kHasznalat;
-    return false;
+    if (*++c == '%') {
+      ki += '%';
+      continue;
+    }
+    size_t hely = kovetkezo++;
+    size_t n = 0;
+    const char* d = c;
+    while (*d >= '0' && *d <= '9') n = n * 10 + (*d++ - '0');
+    if (*d == '$' && n > 0) {
+      hely = n - 1;
+      c = d + 1;
+    }
+    if (*c == '\0') break;
+    if (hely < ertekek.size()) ki += ertekek[hely];
   }
-  p.mit = Parancs::kHasznalat;
-  p.hiba = Kitolt(_("unrecognized option '{1}'"), {arg});
-  return false;
+  while (!ki.empty() && ki.back() == '\n') ki.pop_back();
+  return ki;
+}
+
+// The message getopt_long would print for the faulty option `arg`, which
+// it answered with `c` and `optopt`.
+std::string Hibas(int c, int opt, const std::string& arg,
+                  const std::string& program,
+                  const std::vector<Kapcsolo>& mind) {
+  if (opt >= 256) {
+    const std::string& nev = mind[opt - 256].nev;
+    return Glibc_uzenet(c == ':' ? "%s: option '%s%s' requires an argument\n"
+                                 : "%s: option '%s%s' doesn't allow an "
+                                   "argument\n",
+                        {program, "--", nev.substr(2)});
+  }
+  if (opt != 0 || arg.size() < 2 || arg[1] != '-') {
+    return Glibc_uzenet("%s: invalid option -- '%c'\n",
+                        {program, std::string(1, static_cast<char>(opt))});
+  }
+  const std::string nev = arg.substr(0, arg.find('='));
+  std::string lehet;
+  for (const Kapcsolo& k : mind) {
+    if (k.nev.compare(0, nev.size(), nev) == 0) lehet += " '" + k.nev + "'";
+  }
+  if (lehet.find(' ', 1) != std::string::npos) {
+    return Glibc_uzenet("%s: option '%s%s' is ambiguous; possibilities:",
+                        {program, "--", nev.substr(2)}) +
+           lehet;
+  }
+  return Glibc_uzenet("%s: unrecognized option '%s%s'\n",
+                      {program, "--", arg.substr(2)});
 }
 
 }  // namespace
 
-Parancs Parancssor(const std::vector<std::string>& argumentumok, size_t kell,
+Parancs Parancssor(const std::string& program,
+                   const std::vector<std::string>& argumentumok, size_t kell,
                    size_t legfeljebb, const std::vector<Kapcsolo>& kapcsolok) {
   Parancs p;
-  bool vege = false;  // after "--"
-  for (size_t i = 0; i < argumentumok.size(); ++i) {
-    const std::string& arg = argumentumok[i];
-    if (vege || arg == "-" || arg.empty() || arg[0] != '-') {
-      p.fajlok.push_back(arg);
-    } else if (arg == "--") {
-      vege = true;
-    } else if (arg == "--help") {
-      p.mit = Parancs::kSugo;
-      return p;
-    } else if (arg == "--version") {
-      p.mit = Parancs::kVerzio;
-      return p;
-    } else if (arg[1] != '-') {
+  std::vector<Kapcsolo> mind = kapcsolok;
+  mind.push_back({"--help"});
+  mind.push_back({"--version"});
+  std::vector<option> opciok;
+  for (size_t i = 0; i < mind.size(); ++i) {
+    opciok.push_back({mind[i].nev.c_str() + 2,
+                      mind[i].ertekes ? required_argument : no_argument,
+                      nullptr, static_cast<int>(256 + i)});
+  }
+  opciok.push_back({nullptr, 0, nullptr, 0});
+  std::vector<std::string> szovegek = {program};
+  szovegek.insert(szovegek.end(), argumentumok.begin(), argumentumok.end());
+  std::vector<char*> argv;
+  for (std::string& s : szovegek) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(szovegek.size());
+
+  // Messages are ours to print; optind 0 starts afresh, POSIXLY_CORRECT
+  // read again.
+  opterr = 0;
+  optind = 0;
+  int c;
+  while ((c = getopt_long(argc, argv.data(), ":", opciok.data(), nullptr)) !=
+         -1) {
+    if (c < 256) {
       p.mit = Parancs::kHasznalat;
-      p.hiba = Kitolt(_("invalid option -- '{1}'"), {arg.substr(1, 1)});
-      return p;
-    } else if (!Hosszu(argumentumok, i, kapcsolok, p)) {
+      p.hiba = Hibas(c, optopt, argv[optind - 1], program, mind);
       return p;
     }
+    const Kapcsolo& k = mind[c - 256];
+    if (k.nev == "--help" || k.nev == "--version") {
+      p.mit = k.nev == "--help" ? Parancs::kSugo : Parancs::kVerzio;
+      return p;
+    }
+    p.kapcsolok[k.nev] = k.ertekes ? optarg : "";
   }
+  for (int i = optind; i < argc; ++i) p.fajlok.emplace_back(argv[i]);
   if (p.fajlok.size() < kell) {
     p.mit = Parancs::kHasznalat;
+    p.hiba = program + ": " +
+             (p.fajlok.empty() ? std::string(_("missing operand"))
+                               : Kitolt(_("missing operand after '{1}'"),
+                                        {p.fajlok.back()}));
   } else if (legfeljebb > 0 && p.fajlok.size() > legfeljebb) {
     p.mit = Parancs::kHasznalat;
-    p.hiba = Kitolt(_("extra operand '{1}'"), {p.fajlok[legfeljebb]});
+    p.hiba = program + ": " +
+             Kitolt(_("extra operand '{1}'"), {p.fajlok[legfeljebb]});
   }
   return p;
 }
@@ -82,14 +140,9 @@ bool Kapcsolora_valaszol(const Parancs& p, const char* program,
                     "There is NO WARRANTY, to the extent permitted by law.\n");
       return true;
     case Parancs::kHasznalat:
-      if (p.hiba.empty()) {
-        v.hibakimenet = _(hasznalat);
-      } else {
-        v.hibakimenet =
-            program + (": " + p.hiba) + "\n" +
-            Kitolt(_("Try '{1} --help' for more information."), {program}) +
-            "\n";
-      }
+      v.hibakimenet =
+          p.hiba + "\n" +
+          Kitolt(_("Try '{1} --help' for more information."), {program}) + "\n";
       v.allapot = 2;
       return true;
     case Parancs::kFuttat:

@@ -17,15 +17,18 @@ struct Parancs {
   Mit mit = kFuttat;
   std::map<std::string, std::string> kapcsolok;  // given options: value
   std::vector<std::string> fajlok;  // the operands, options taken out
-  std::string hiba;  // with kHasznalat: what was wrong, if more than the count
+  std::string hiba;  // with kHasznalat: the message, "PROGRAM: ..."
 };
 
-// Reads the arguments after the program's name as GNU programs do: options
-// anywhere before "--", which ends them; "-" is an operand. The first of
-// --help, --version or a faulty option decides. At least `kell` operands
-// must remain, and at most `legfeljebb` (further ones are an error, unless
-// `legfeljebb` is 0, when they are ignored).
-Parancs Parancssor(const std::vector<std::string>& argumentumok, size_t kell,
+// Reads the arguments after the program's name with glibc's getopt_long:
+// options anywhere before "--" (before the first operand under
+// POSIXLY_CORRECT), unambiguous abbreviations, "-" an operand. The first
+// of --help, --version or a faulty option decides; a faulty option gets
+// glibc's own message. At least `kell` operands must remain, and at most
+// `legfeljebb` (further ones are an error, unless `legfeljebb` is 0, when
+// they are ignored).
+Parancs Parancssor(const std::string& program,
+                   const std::vector<std::string>& argumentumok, size_t kell,
                    size_t legfeljebb, const std::vector<Kapcsolo>& kapcsolok);
 
 // What a program says to --help, --version or a usage error: the text for

@@ -74,13 +74,18 @@ async function fixtures(page) {
 
 // Steps through the chase on the page: the initial grid, each step's
 // sentence and the final grid as the text report has them.
-async function lepesenkent(page, cimke, jelentes) {
+function lepesmondatok(jelentes) {
   const sorok = jelentes.split('\n');
   const vart = [];
   for (let i = sorok.indexOf('Chase steps:') + 1; sorok[i] !== ''; ++i) {
     const m = /^  \d+\. (.*)$/.exec(sorok[i]);
     if (m) vart.push(m[1]);
   }
+  return vart;
+}
+
+async function lepesenkent(page, cimke, jelentes) {
+  const vart = lepesmondatok(jelentes);
   await page.click('#step-first');
   egyezik(cimke + ' initial grid', await oldal_racs(page),
           jelentes_racs(jelentes, 'Initial tableau:'));
@@ -120,7 +125,19 @@ async function explainer(page) {
     const sorok = jelentes.split('\n');
     if (!jelentes_racs(jelentes, 'Final tableau:')) {
       egyezik(alap + ' no grid', await page.$$eval('#tableau td', (t) => t.length), 0);
-      if (jelentes.includes('would grow too large to show its steps')) await elmeletbol(page, alap, jelentes);
+      if (jelentes.includes('would grow too large to show its steps')) {
+        await elmeletbol(page, alap, jelentes);
+        continue;
+      }
+      // Too wide to draw: the steps are listed all the same.
+      const vart = lepesmondatok(jelentes);
+      egyezik(alap + ' steps without a grid', await page.$$eval(
+          '#steps button', (bs) => bs.map((b) => b.textContent)), vart);
+      if (vart.length) {
+        await page.click('#step-last');
+        egyezik(alap + ' last step without a grid', await page.$eval(
+            '#step-text', (e) => e.textContent), vart[vart.length - 1]);
+      }
       continue;
     }
     await lepesenkent(page, alap, jelentes);
