@@ -31,6 +31,8 @@ if not shutil.which("pdflatex") or not shutil.which("pdftotext"):
 # source instead.
 LMODERN = subprocess.run(["kpsewhich", "lmodern.sty"],
                          capture_output=True).returncode == 0
+MAGYAR = subprocess.run(["kpsewhich", "magyar.ldf"],
+                        capture_output=True).returncode == 0
 ROWS = [
     (read(os.path.join(CASES, "magyaraz", "worked.in")), [],
      ["Verdict: veszteségmentes (lossless)", "B→C: rows 1, 2 agree on B",
@@ -64,6 +66,16 @@ ROWS = [
      ["Végső tábla", "lm:Kezdő tábla", "lm:lépések", "B→C"]),
     ("N\xe9v,\xc1r\n\xd5r,\xc1r\n\n".encode("latin-1"), [], ["Név", "Ár"]),
     ("☃,Ħ\n☃,B\n\n".encode(), [], ["U+2603", "U+0126"]),
+    # A goal that does not follow, in Hungarian: the articles chosen, the
+    # relation r set as mathematics, the two rows its counterexample names
+    # in bold; babel's Hungarian where it is installed.
+    (b"A,B\nA,C\n\nB->C\n", ["hu", "--implies", "A->C"],
+     ["lm:az A→C mégsem teljesül", "lm:egyezik az A oszlopban",
+      "src:($r$)", "src:\\textbf{1} &", "src:\\textbf{2} &", "not:\\{a",
+      "log:Language: magyar" if MAGYAR else "not:babel"]),
+    # In English the relation r, and no row in bold for a lossy verdict.
+    (read(os.path.join(CASES, "magyaraz", "lossy_textbook.in")), [],
+     ["src:relation $r$", "src:$r$\\textquotesingle{}s projections", "not:\\textbf{1} &"]),
     # Names that once stopped pdflatex or ran off the page.
     (b"[x,B\nB,C\n\n[x->C\n", [], ["[x", "[x→C"]),
     (b"A" + b"x" * 2000 + b",B\nB,C\n\nB->C\n", [], ["Axxxxxxxxxxxxxxxxxxx"]),
@@ -96,7 +108,13 @@ with tempfile.TemporaryDirectory() as tmp:
         flat = " ".join(text.split())
         source = tex.decode()
         for w in want:
-            if w.startswith("lm:") and LMODERN:
+            if w.startswith("src:"):
+                check(label + ": source holds " + w, w[4:] in source, True)
+            elif w.startswith("not:"):
+                check(label + ": lacks " + w, w[4:] in source + flat, False)
+            elif w.startswith("log:"):
+                check(label + ": log holds " + w, w[4:] in log, True)
+            elif w.startswith("lm:") and LMODERN:
                 check(label + ": PDF holds " + w, w[3:] in flat, True)
             elif w.startswith("lm:"):
                 check(label + ": source holds " + w,

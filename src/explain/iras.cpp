@@ -1,5 +1,6 @@
 #include "explain/iras.h"
 
+#include <cctype>
 #include <cstdio>
 
 namespace {
@@ -108,10 +109,27 @@ void Karakter(std::string_view s, size_t eleje, size_t vege, uint32_t c,
 std::string Latex_minta(std::string_view minta) {
   std::string ki;
   for (size_t i = 0; i < minta.size();) {
-    if (minta[i] == '{' && i + 2 < minta.size() && minta[i + 2] == '}' &&
-        minta[i + 1] >= '1' && minta[i + 1] <= '9') {
-      ki.append(minta.substr(i, 3));
-      i += 3;
+    // {N}, and {aN} or {AN} for N's article.
+    const size_t n =
+        i + 1 < minta.size() && (minta[i + 1] == 'a' || minta[i + 1] == 'A')
+            ? 4
+            : 3;
+    if (minta[i] == '{' && i + n - 1 < minta.size() &&
+        minta[i + n - 1] == '}' && minta[i + n - 2] >= '1' &&
+        minta[i + n - 2] <= '9') {
+      ki.append(minta.substr(i, n));
+      i += n;
+      continue;
+    }
+    // The relation r, a word of its own, is set as mathematics.
+    auto betu = [&minta](size_t j) {
+      const unsigned char c = minta[j];
+      return c >= 0x80 || std::isalnum(c) != 0;
+    };
+    if (minta[i] == 'r' && (i == 0 || !betu(i - 1)) &&
+        (i + 1 == minta.size() || !betu(i + 1))) {
+      ki += "$r$";
+      ++i;
       continue;
     }
     const size_t eleje = i;

@@ -36,7 +36,7 @@ const char kEleje[] =
     "  \\noindent\\usebox{\\tabladoboz}\\par}\n";
 
 void Cim(const char* cim, std::string& ki) {
-  ki += "\n\\subsection*{" + Latex_szoveg(cim) + "}\n";
+  ki += "\n\\subsection*{" + kLatexIras.minta(cim) + "}\n";
 }
 
 // Lines of a rendering as paragraphs; the first in bold when `kiemel`.
@@ -53,19 +53,21 @@ void Bekezdesek(const std::string& sorok, bool kiemel, std::string& ki) {
   }
 }
 
-// A tableau as a tabular: the names in bold over the subscripted symbols;
-// the row `kiemelt` (1-based, 0 for none), the one of a-symbols only, with
-// its number in bold and a check mark.
+// A tableau as a tabular: the names in bold over the subscripted symbols.
+// The row `tiszta` (1-based, 0 for none), the one of a-symbols only, with
+// its number in bold and a check mark; with `ket_sor`, rows 1 and 2, which
+// the counterexample names, with their numbers in bold.
 void Tablazat(const Tabla& t, const Bemenet& be, std::string& ki,
-              uint32_t kiemelt = 0) {
+              uint32_t tiszta = 0, bool ket_sor = false) {
   ki += "\\tabla{\\begin{tabular}{r|" + std::string(t.oszlopok, 'l') + "}\n";
   for (uint32_t p = 0; p < t.oszlopok; ++p) {
     ki += " & \\textbf{" + Latex_fejlec(be.Szoveg(be.Attributumok[p])) + "}";
   }
   ki += " \\\\\n\\hline\n";
   for (uint32_t r = 0; r < t.sorok; ++r) {
-    ki += r + 1 == kiemelt ? "\\textbf{" + Szam(r + 1) + "}~$\\checkmark$"
-                           : Szam(r + 1);
+    ki += r + 1 == tiszta    ? "\\textbf{" + Szam(r + 1) + "}~$\\checkmark$"
+          : ket_sor && r < 2 ? "\\textbf{" + Szam(r + 1) + "}"
+                             : Szam(r + 1);
     for (uint32_t p = 0; p < t.oszlopok; ++p) {
       ki += " & " + kLatexIras.szimbolum(t.Cella(r, p), p);
     }
@@ -135,7 +137,10 @@ void Lancolas_latexben(const Magyarazat& m, std::string& ki) {
         !m.kerdes_e || m.kerdes.cel.tobbertekes || m.kerdes.cel.Illesztesi();
     const bool tiszta = sorral && m.tiszta_sor < m.vegso.sorok &&
                         m.vegso.b_cellak[m.tiszta_sor] == 0;
-    Tablazat(m.vegso, be, ki, tiszta ? m.tiszta_sor + 1 : 0);
+    // A goal that does not follow: the two rows its counterexample names.
+    const bool ket_sor =
+        m.kerdes_e && !m.kovetkezik && !m.kerdes.cel.Illesztesi();
+    Tablazat(m.vegso, be, ki, tiszta ? m.tiszta_sor + 1 : 0, ket_sor);
   } else if (!m.lepesekkel) {
     ki +=
         Latex_szoveg(Kitolt(_("{1} in all"), {Szam(m.lepesszam)})) + "\\par\n";
@@ -207,6 +212,14 @@ void Javaslat_latexben(const Magyarazat& m, std::string& ki) {
 void Latexben(const Magyarazat& m, std::string& ki) {
   const Bemenet& be = m.be.bemenet;
   ki += kEleje;
+  // Hyphenation in the handout's language, where babel knows it.
+  // TRANSLATORS: babel's name of this language (magyar), letters only.
+  std::string nyelv = _("english");
+  if (nyelv.find_first_not_of("abcdefghijklmnopqrstuvwxyz") ==
+      std::string::npos) {
+    ki += "\\IfFileExists{" + nyelv + ".ldf}{\\usepackage[" + nyelv +
+          "]{babel}}{}\n";
+  }
   ki += "\\begin{document}\n\\section*{";
   if (m.lezaras_e) {
     ki += Latex_szoveg(Lezaras_cime(m)) + "}\n";
