@@ -44,6 +44,13 @@ const Racs = (() => {
     return ki;
   }
 
+  // Row numbers as a list for "rows {N}", as the text report writes it.
+  function sorokListaja(sorok) {
+    return sorok.reduce((ki, r, i) => i === 0 ? String(r)
+        : kitolt(i + 1 < sorok.length ? t('{1}, {2}') : t('{1} and {2}'),
+                 ki, r), '');
+  }
+
   function lepesMondat(doc, l) {
     const d = doc.dependencies[l.dependency - 1];
     const cim = d.length <= LEGHOSSZABB_IDEZETT
@@ -59,7 +66,7 @@ const Racs = (() => {
         }
       });
       return kitolt(t('{1}: rows {2} join into new row {3} ({4})'), cim,
-                    l.rows.join(', '), l.row, reszek.join('; '));
+                    sorokListaja(l.rows), l.row, reszek.join('; '));
     }
     const bal = doc.attributes.filter((nev) => d.left.includes(nev));
     if (l.kind === 'add') {

@@ -33,13 +33,11 @@ bool Illesztesi_teljesul(const Bovulo_tabla& t, const Fugges& f, size_t d,
     const bool van = sorok.Keres(b, b.sorok - 1) != Vetuletek::kNincs;
     --b.sorok;
     if (!van) {
-      std::string nevek;
-      for (uint32_t r : s.forras) {
-        nevek += (nevek.empty() ? "" : ", ") + std::to_string(r + 1);
-      }
+      std::vector<uint64_t> forras;
+      for (uint32_t r : s.forras) forras.push_back(r + 1);
       hiba = Kitolt(_("dependency {1} fails: rows {2} join into a row that "
                       "is missing"),
-                    {std::to_string(d + 1), nevek});
+                    {std::to_string(d + 1), Sorok_listaja(forras)});
       return false;
     }
     b.cellak.resize(b.cellak.size() - b.oszlopok);

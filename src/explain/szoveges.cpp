@@ -249,9 +249,10 @@ std::string Lepes_mondat(const Magyarazat& m, const Lepes& l, const Iras& ir) {
     // Each row's columns that no earlier component gave.
     const std::vector<uint32_t> honnan =
         Illesztes_forrasai(m.fuggesek[l.fugges], l, be.Attributumok.size());
-    std::string sorok, reszek;
+    std::string reszek;
+    std::vector<uint64_t> sorok;
     for (size_t i = 0; i < l.sorok.size(); ++i) {
-      sorok += (i == 0 ? "" : ", ") + Szam(l.sorok[i] + 1);
+      sorok.push_back(l.sorok[i] + 1);
       std::vector<uint32_t> innen;
       for (uint32_t p = 0; p < honnan.size(); ++p) {
         if (honnan[p] == l.sorok[i]) innen.push_back(p);
@@ -264,7 +265,7 @@ std::string Lepes_mondat(const Magyarazat& m, const Lepes& l, const Iras& ir) {
                        {Nevek(innen, be, ir), Szam(l.sorok[i] + 1)});
     }
     return Kitolt(ir.minta(_("{1}: rows {2} join into new row {3} ({4})")),
-                  {fugges, sorok, Szam(l.sor + 1), reszek});
+                  {fugges, Sorok_listaja(sorok), Szam(l.sor + 1), reszek});
   }
   if (l.uj_sor_e) {
     const Fugges& f = m.fuggesek[l.fugges];

@@ -38,6 +38,21 @@ std::string Kitolt(std::string_view minta,
   return ki;
 }
 
+std::string Sorok_listaja(const std::vector<uint64_t>& sorok) {
+  std::string ki;
+  for (size_t i = 0; i < sorok.size(); ++i) {
+    const std::string szam = std::to_string(sorok[i]);
+    // TRANSLATORS: joins a row number to a list of them, "1, 2" in "rows
+    // 1, 2 and 3"; {1} is the list so far, {2} the number.
+    ki = i == 0                 ? szam
+         : i + 1 < sorok.size() ? Kitolt(_("{1}, {2}"), {ki, szam})
+                                // TRANSLATORS: joins the last row number
+                                // to the list, "2 and 3" in "rows 1, 2 and 3".
+                                : Kitolt(_("{1} and {2}"), {ki, szam});
+  }
+  return ki;
+}
+
 void Nyelv_beallit() {
   std::setlocale(LC_ALL, "");
   char ut[PATH_MAX];

@@ -3,9 +3,11 @@
 
 #include <libintl.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Every sentence the tools say goes through the "felbontas" text domain.
 #define _(szoveg) dgettext("felbontas", szoveg)  // NOLINT: gettext's name
@@ -16,6 +18,11 @@
 // value 1 (Nevelo), in small or capital letter.
 std::string Kitolt(std::string_view minta,
                    std::initializer_list<std::string_view> ertekek);
+
+// Row numbers (1-based) as a list for "rows {N}": "1, 2 and 3" in English,
+// "1., a 2. és a 3" in Hungarian, where the sentence adds the first article
+// and the last period.
+std::string Sorok_listaja(const std::vector<uint64_t>& sorok);
 
 // Takes the language and encoding from the environment (LC_ALL,
 // LC_MESSAGES, LANG, LANGUAGE) and finds the catalogs beside the program:

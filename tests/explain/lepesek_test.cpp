@@ -68,16 +68,15 @@ TEST(Lepesek, AreListedWhateverTheWidthUpToTheirLimits) {
       // 150 * 149 / 2 steps, past the step limit.
       {"150-column staircase", Lanc(150, true, false), "", false, false},
       // Two rows, past the cells kept for steps.
-      {"two rows, 70000 columns", Lanc(70000, false, false), "", false,
-       false},
+      {"two rows, 70000 columns", Lanc(70000, false, false), "", false, false},
   };
   for (const auto& e : esetek) {
     Magyarazat m;
     m.be.tartalom = e.be;
     std::string hiba;
-    const int allapot =
-        e.cel.empty() ? Magyaraz_tartalmat("in.txt", m, hiba)
-                      : Kovetkezik_e_tartalmat("in.txt", e.cel, m, hiba);
+    const int allapot = e.cel.empty()
+                            ? Magyaraz_tartalmat("in.txt", m, hiba)
+                            : Kovetkezik_e_tartalmat("in.txt", e.cel, m, hiba);
     ASSERT_EQ(allapot, 0) << e.nev << ": " << hiba;
     EXPECT_EQ(m.lepesekkel, e.lepesekkel) << e.nev;
     EXPECT_EQ(m.racs, e.racs) << e.nev;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,6 +21,22 @@ TEST(Kitolt, PutsTheValuesWhereverTheMessageNamesThem) {
   };
   for (const auto& e : esetek) {
     EXPECT_EQ(Kitolt(e.minta, {"a", "b"}), e.vart) << e.minta;
+  }
+}
+
+TEST(Sorok_listaja, JoinsTheLastWithAnd) {
+  const struct {
+    std::vector<uint64_t> sorok;
+    std::string vart;
+  } esetek[] = {
+      {{}, ""},
+      {{4}, "4"},
+      {{1, 2}, "1 and 2"},
+      {{1, 2, 3}, "1, 2 and 3"},
+      {{3, 1, 3, 10}, "3, 1, 3 and 10"},
+  };
+  for (const auto& e : esetek) {
+    EXPECT_EQ(Sorok_listaja(e.sorok), e.vart) << e.vart;
   }
 }
 
