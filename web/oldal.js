@@ -338,6 +338,8 @@
     // The closure task has no tableau to step through.
     $('result').classList.toggle('lezaras',
                                  Boolean(doc.closure || doc.normalize));
+    // Steps without a grid: no box and no legend of its marks.
+    $('result').classList.toggle('racs-nelkul', !doc.initial);
     tippek(doc);
     itelet(doc);
     lepesLista(doc);

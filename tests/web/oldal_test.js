@@ -129,7 +129,10 @@ async function explainer(page) {
         await elmeletbol(page, alap, jelentes);
         continue;
       }
-      // Too wide to draw: the steps are listed all the same.
+      // Too wide to draw: the steps are listed all the same, with no legend
+      // of a grid's marks.
+      egyezik(alap + ' no legend', await page.$eval(
+          '.jelmagyarazat', (e) => getComputedStyle(e).display), 'none');
       const vart = lepesmondatok(jelentes);
       egyezik(alap + ' steps without a grid', await page.$$eval(
           '#steps button', (bs) => bs.map((b) => b.textContent)), vart);
