@@ -78,6 +78,7 @@ Parancs Parancssor(const std::string& program,
   mind.push_back({"--help"});
   mind.push_back({"--version"});
   std::vector<option> opciok;
+  opciok.reserve(mind.size() + 1);
   for (size_t i = 0; i < mind.size(); ++i) {
     opciok.push_back({mind[i].nev.c_str() + 2,
                       mind[i].ertekes ? required_argument : no_argument,
@@ -87,6 +88,7 @@ Parancs Parancssor(const std::string& program,
   std::vector<std::string> szovegek = {program};
   szovegek.insert(szovegek.end(), argumentumok.begin(), argumentumok.end());
   std::vector<char*> argv;
+  argv.reserve(szovegek.size() + 1);
   for (std::string& s : szovegek) argv.push_back(s.data());
   argv.push_back(nullptr);
   const int argc = static_cast<int>(szovegek.size());
