@@ -2,7 +2,7 @@
 // The page's keys, normal forms and closure task against the text reports.
 const fs = require('fs');
 const path = require('path');
-const {egyezik, fajlt_valaszt, futas, varj} = require('./seged.js');
+const {egyezik, fajlt_valaszt, futas, varj, celt_ir} = require('./seged.js');
 
 // The lines that the page and the report both show: keys, each component's
 // name, projection, keys, form and violation, and the summary.
@@ -42,10 +42,7 @@ async function closure(page, esetek) {
     const alap = path.join(mappa, nev.slice(0, -3));
     const x = fs.readFileSync(alap + '.of', 'utf8').trim();
     const sorok = fs.readFileSync(alap + '.report', 'utf8').trimEnd().split('\n');
-    await page.$eval('#closure-of', (e, s) => {
-      e.value = s;
-      e.dispatchEvent(new Event('input', {bubbles: true}));
-    }, x);
+    await celt_ir(page, '#closure-of', x);
     await fajlt_valaszt(page, alap + '.in');
     egyezik(nev + ' closure', await page.$eval('#verdict span', (e) => e.textContent),
             sorok[sorok.length - 1]);

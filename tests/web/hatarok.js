@@ -4,7 +4,7 @@
 // out of memory altogether.
 const fs = require('fs');
 const path = require('path');
-const {hibak, egyezik, letoltes, futas, varj, begepel} = require('./seged');
+const {hibak, egyezik, letoltes, futas, varj, begepel, celt_ir} = require('./seged');
 const {sokSor} = require('../../bench/bemenetek');
 
 const PELDAK = path.join(__dirname, '..', '..', 'examples');
@@ -189,12 +189,7 @@ async function fields(browser, oldal) {
       document.getElementById('goal').value !== '']), ['done', true]);
   }
   const cel = async (szoveg) => {
-    const n = await futas(page);
-    await page.$eval('#goal', (e, s) => {
-      e.value = s;
-      e.dispatchEvent(new Event('input', {bubbles: true}));
-    }, szoveg);
-    await varj(page, n);
+    await celt_ir(page, '#goal', szoveg);
     return page.evaluate(() => [
       document.getElementById('error').textContent,
       document.getElementById('goal').getAttribute('aria-invalid'),

@@ -15,7 +15,7 @@ const OLDAL = path.resolve(process.argv[2]);
 const KEP = process.argv[3] ? path.resolve(process.argv[3]) : null;
 const ESETEK = path.join(__dirname, '..', 'cases');
 const {hibak, egyezik, szovegge, futas, varj, fajlt_valaszt, letoltes,
-       begepel, nyelvre, letoltesekre} = require('./seged');
+       begepel, nyelvre, letoltesekre, celt_ir} = require('./seged');
 const Tanterem = require('./tanterem');
 const Elemzes = require('./elemzes');
 const Hatarok = require('./hatarok');
@@ -165,10 +165,7 @@ async function implication(page) {
     const cel = fs.readFileSync(alap + '.goal', 'utf8').trim();
     const jelentes = fs.readFileSync(alap + '.report', 'utf8');
     const sorok = jelentes.split('\n');
-    await page.$eval('#goal', (e, s) => {
-      e.value = s;
-      e.dispatchEvent(new Event('input', {bubbles: true}));
-    }, cel);
+    await celt_ir(page, '#goal', cel);
     await fajlt_valaszt(page, alap + '.in');
     const cimke = 'implies ' + nev;
     const itelet = sorok.find((s) => s.startsWith('Verdict:'));

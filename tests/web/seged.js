@@ -30,6 +30,21 @@ async function varj(page, elotte) {
       {timeout: 30000}, elotte);
 }
 
+// Types into the goal's field (or X's) and waits for the run the typing
+// starts, after any run still going: a file opened next meets no late
+// answer to the old input.
+async function celt_ir(page, mezo, szoveg) {
+  await page.waitForFunction(
+      () => document.getElementById('result').dataset.state !== 'busy',
+      {timeout: 30000});
+  const elotte = await futas(page);
+  await page.$eval(mezo, (e, s) => {
+    e.value = s;
+    e.dispatchEvent(new Event('input', {bubbles: true}));
+  }, szoveg);
+  await varj(page, elotte);
+}
+
 async function fajlt_valaszt(page, fajl) {
   const elotte = await futas(page);
   const input = await page.$('#file');
@@ -70,4 +85,4 @@ async function nyelvre(page, nyelv) {
 }
 
 module.exports = {nyelvre, letoltesekre, hibak, egyezik, szovegge, futas, varj, fajlt_valaszt, letoltes,
-                  begepel};
+                  begepel, celt_ir};

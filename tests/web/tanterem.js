@@ -6,7 +6,7 @@ const fs = require('fs');
 const path = require('path');
 const {execFileSync} = require('child_process');
 const {hibak, egyezik, futas, varj, fajlt_valaszt, letoltes, begepel,
-       nyelvre} = require('./seged');
+       nyelvre, celt_ir} = require('./seged');
 const {lanc, sokSor} = require('../../bench/bemenetek');
 
 const ESETEK = path.join(__dirname, '..', 'cases');
@@ -417,10 +417,7 @@ async function share(browser, page, oldal) {
   for (const [fajl, cel] of esetek) {
     if (cel !== null) {
       await page.click('#task-implies');
-      await page.$eval('#goal', (e, s) => {
-        e.value = s;
-        e.dispatchEvent(new Event('input', {bubbles: true}));
-      }, cel);
+      await celt_ir(page, '#goal', cel);
     }
     await fajlt_valaszt(page, fajl);
     const cim = await page.evaluate(() => location.href);
