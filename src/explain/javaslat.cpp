@@ -63,6 +63,14 @@ bool Javaslat_bemenete(const Beolvasott& b,
     }
     ki += sor + veg;
   }
+  // A first name that would read as a byte-order mark: the UTF-8 mark
+  // before it, which the reader drops.
+  for (std::string_view jel : {"\xfe\xff", "\xff\xfe", "\xef\xbb\xbf"}) {
+    if (ki.compare(0, jel.size(), jel) == 0) {
+      ki.insert(0, "\xef\xbb\xbf");
+      break;
+    }
+  }
   ki += veg;
   for (std::string_view sor : be.fugges_sorok) {
     ki += std::string(sor);

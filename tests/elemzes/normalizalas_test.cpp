@@ -98,8 +98,9 @@ TEST(Normalizal, WorksTheTextbookExercises) {
   }
 }
 
-// Names that a plain join would not read back: the empty name, and names
-// that start with a comma ('A,,B' is 'A' and ',B').
+// Names that a plain join would not read back: the empty name, names that
+// start with a comma ('A,,B' is 'A' and ',B'), and a first name that starts
+// like a byte-order mark.
 TEST(Normalizal, WritesEveryComponentAsALineThatReadsBack) {
   const std::string esetek[] = {
       "A,,B\n,B,C\n\n->C\nA->,B\n",
@@ -108,6 +109,12 @@ TEST(Normalizal, WritesEveryComponentAsALineThatReadsBack) {
       // A CR that ends the input is part of its line.
       "\r",
       "X\r,Y\n\nY->X\r",
+      // A first name that would read as a byte-order mark at the start of
+      // the file (UTF-16, or the UTF-8 mark, which is not part of a name).
+      "\xff\x41,\xfe\xff\xf9\n",
+      "\xff\xff\x42,\xff\xfe\n",
+      "\xef\xbb\xbf\xef\xbb\xbf"
+      "A,B\n\nB->\xef\xbb\xbf\x41\n",
   };
   for (const std::string& be : esetek) {
     for (Normalforma forma : {k3, kB, k4}) {
@@ -115,6 +122,14 @@ TEST(Normalizal, WritesEveryComponentAsALineThatReadsBack) {
       Normalizalva(be, forma, e);
       EXPECT_EQ(e.allapot, 0) << be << e.hiba;
       EXPECT_TRUE(e.m.ellenorizve) << be;
+      if (e.allapot != 0) continue;
+      // The proposal reads back with the schema's names.
+      const Bemenet& s = e.m.be.bemenet;
+      const Bemenet& j = e.m.javaslat->be.bemenet;
+      std::vector<std::string> sema, javaslat;
+      for (const Nev& n : s.Attributumok) sema.emplace_back(s.Szoveg(n));
+      for (const Nev& n : j.Attributumok) javaslat.emplace_back(j.Szoveg(n));
+      EXPECT_EQ(javaslat, sema) << be;
     }
   }
 }
