@@ -350,31 +350,42 @@ async function editor(browser, oldal) {
   await page.keyboard.down('Control');
   await page.keyboard.press('a');
   await page.keyboard.up('Control');
-  elotte = await futas(page);
   const nagy = sokSor(3 << 20);
-  // A paste where the browser lets a test build one (Chromium), else the
-  // text inserted as typing inserts it (Firefox).
-  await page.$eval(mezo, (e, s) => {
+  // A paste over the selection where the browser lets a test build one
+  // (Chromium); else a drop into the emptied editor (Firefox, whose test
+  // paste comes with an empty clipboard). Text inserted as typed would
+  // take Firefox minutes at this size.
+  const beilleszt = await page.$eval(mezo, () => {
+    const dt = new DataTransfer();
+    dt.setData('text/plain', 'x');
+    return new ClipboardEvent('paste', {clipboardData: dt}).clipboardData.getData('text/plain') ===
+           'x';
+  });
+  if (!beilleszt) {
+    elotte = await futas(page);
+    await page.keyboard.press('Backspace');
+    await varj(page, elotte);
+  }
+  elotte = await futas(page);
+  await page.$eval(mezo, (e, s, paste) => {
     const dt = new DataTransfer();
     dt.setData('text/plain', s);
-    const ev = new ClipboardEvent('paste', {clipboardData: dt, bubbles: true,
-                                            cancelable: true});
-    if (ev.clipboardData && ev.clipboardData.getData('text/plain')) {
-      e.dispatchEvent(ev);
-    } else {
-      document.execCommand('insertText', false, s);
-    }
-  }, nagy);
+    const r = e.getBoundingClientRect();
+    e.dispatchEvent(paste ?
+        new ClipboardEvent('paste', {clipboardData: dt, bubbles: true, cancelable: true}) :
+        new DragEvent('drop', {dataTransfer: dt, bubbles: true, cancelable: true,
+                               clientX: r.left + 4, clientY: r.top + 4}));
+  }, nagy, beilleszt);
   await page.waitForFunction((n) => Number(document.getElementById('result').dataset.run) > n &&
       document.getElementById('result').dataset.state !== 'busy', {timeout: 60000}, elotte);
-  egyezik('a large paste is read-only and checked whole', await page.evaluate(() => [
+  egyezik('a large paste or drop is read-only and checked whole', await page.evaluate(() => [
     document.getElementById('result').dataset.state,
     document.getElementById('input').readOnly,
     document.getElementById('large-note').hidden,
     /\b\d{7} /.test(document.getElementById('large-note').textContent),
     document.getElementById('input').value.split('\n').length]), ['done', true, false, true, 2000]);
   const ki = await letoltes(page, 'download-output');
-  egyezik('its output file holds the whole paste', ki.length > nagy.length, true);
+  egyezik('its output file holds all of it', ki.length > nagy.length, true);
   await page.close();
 }
 

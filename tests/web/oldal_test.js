@@ -332,39 +332,54 @@ async function language(page) {
     egyezik('worked example verdict', await page.$eval(
         '#verdict span', (e) => e.textContent), 'veszteségmentes');
     if (KEP) await page.screenshot({path: KEP});
-    await fixtures(page);
-    await explainer(page);
-    await keyboard(page);
-    await cancelling(page);
-    await language(page);
-    await hints(page);
-    await implication(page);
-    await Elemzes.analysis(page, ESETEK);
-    await Elemzes.closure(page, ESETEK);
-    await Elemzes.normalize(page, ESETEK);
     const kepek = KEP ? path.dirname(KEP) : null;
-    await Tanterem.layout(page, kepek);
-    await Tanterem.scrolling(page);
-    await Tanterem.busy(page);
-    await Tanterem.workerError(browser, OLDAL);
-    await Hatarok.memory(browser, OLDAL);
-    await Hatarok.links(browser, OLDAL);
-    await Hatarok.fields(browser, OLDAL);
-    await Hatarok.looks(browser, OLDAL);
-    await Hatarok.editor(browser, OLDAL);
-    await Hatarok.present(browser, OLDAL, path.join(__dirname, '..', '..', 'node_modules',
-                                                    'axe-core', 'axe.min.js'));
-    await Tanterem.encoding(page);
-    await Tanterem.keys(page);
-    await Tanterem.hungarian(page);
-    await Tanterem.share(browser, page, OLDAL);
-    await Tanterem.stepList(page);
-    await Tanterem.print(page, process.env.FIREFOX ? null : kepek,
-                         !process.env.FIREFOX);
-    await Tanterem.latex(page, process.env.FELBONTAS_MAGYARAZ);
-    await Tanterem.practice(page);
-    await page.setViewport({width: 1280, height: 800});
-    await Tanterem.accessibility(page);
+    const axe = path.join(__dirname, '..', '..', 'node_modules', 'axe-core', 'axe.min.js');
+    const reszek = [
+      ['fixtures', () => fixtures(page)],
+      ['explainer', () => explainer(page)],
+      ['keyboard', () => keyboard(page)],
+      ['cancelling', () => cancelling(page)],
+      ['language', () => language(page)],
+      ['hints', () => hints(page)],
+      ['implication', () => implication(page)],
+      ['analysis', () => Elemzes.analysis(page, ESETEK)],
+      ['closure', () => Elemzes.closure(page, ESETEK)],
+      ['normalize', () => Elemzes.normalize(page, ESETEK)],
+      ['layout', () => Tanterem.layout(page, kepek)],
+      ['scrolling', () => Tanterem.scrolling(page)],
+      ['busy', () => Tanterem.busy(page)],
+      ['worker error', () => Tanterem.workerError(browser, OLDAL)],
+      ['memory', () => Hatarok.memory(browser, OLDAL)],
+      ['links', () => Hatarok.links(browser, OLDAL)],
+      ['fields', () => Hatarok.fields(browser, OLDAL)],
+      ['looks', () => Hatarok.looks(browser, OLDAL)],
+      ['editor', () => Hatarok.editor(browser, OLDAL)],
+      ['present', () => Hatarok.present(browser, OLDAL, axe)],
+      ['encoding', () => Tanterem.encoding(page)],
+      ['keys', () => Tanterem.keys(page)],
+      ['hungarian', () => Tanterem.hungarian(page)],
+      ['share', () => Tanterem.share(browser, page, OLDAL)],
+      ['step list', () => Tanterem.stepList(page)],
+      ['print', () => Tanterem.print(page, process.env.FIREFOX ? null : kepek,
+                                     !process.env.FIREFOX)],
+      ['latex', () => Tanterem.latex(page, process.env.FELBONTAS_MAGYARAZ)],
+      ['practice', () => Tanterem.practice(page)],
+      ['accessibility', async () => {
+        await page.setViewport({width: 1280, height: 800});
+        await Tanterem.accessibility(page);
+      }],
+    ];
+    // Each part says how long it took, and a failure says in which part.
+    for (const [nev, resz] of reszek) {
+      const kezd = Date.now();
+      try {
+        await resz();
+      } catch (e) {
+        e.message = `in ${nev}: ${e.message}`;
+        throw e;
+      }
+      console.log(`${nev}: ${Date.now() - kezd} ms`);
+    }
   } finally {
     await browser.close();
   }

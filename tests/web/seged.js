@@ -60,12 +60,19 @@ async function letoltesekre(page) {
   }, {timeout: 60000});
 }
 
+// A download's bytes. They cross as a string of one character a byte: as
+// an array of numbers a few MB take Firefox minutes to hand over.
 async function letoltes(page, id) {
   await letoltesekre(page);
-  return page.$eval('#' + id, async (a) => {
+  const s = await page.$eval('#' + id, async (a) => {
     const b = new Uint8Array(await (await fetch(a.href)).arrayBuffer());
-    return Array.from(b);
+    let s = '';
+    for (let i = 0; i < b.length; i += 8192) {
+      s += String.fromCharCode.apply(null, b.subarray(i, i + 8192));
+    }
+    return s;
   });
+  return Array.from(Buffer.from(s, 'latin1'));
 }
 
 async function begepel(page, szoveg) {
