@@ -4,6 +4,7 @@
 
 #include "elemzes/normalizalas.h"
 #include "explain/magyarazat.h"
+#include "input/kodolas.h"
 #include "kozos/szabvanyos.h"
 #include "kozos/uzenet.h"
 #include "tableau/fugges.h"
@@ -65,11 +66,8 @@ bool Javaslat_bemenete(const Beolvasott& b,
   }
   // A first name that would read as a byte-order mark: the UTF-8 mark
   // before it, which the reader drops.
-  for (std::string_view jel : {"\xfe\xff", "\xff\xfe", "\xef\xbb\xbf"}) {
-    if (ki.compare(0, jel.size(), jel) == 0) {
-      ki.insert(0, "\xef\xbb\xbf");
-      break;
-    }
+  if (Utf16_jellel(ki) || Utf8_jellel(ki)) {
+    ki.insert(0, kUtf8_jel);
   }
   ki += veg;
   for (std::string_view sor : be.fugges_sorok) {

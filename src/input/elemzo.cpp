@@ -89,13 +89,13 @@ bool Elemez(const std::vector<std::string_view>& sorok,
   // that a name written millions of times takes no room.
   be.utf8 = std::all_of(sorok.begin(), sorok.end(), Ervenyes_utf8);
   const std::string_view eleje = sorok.empty() ? "" : sorok[0];
-  if (eleje.substr(0, 2) == "\xff\xfe" || eleje.substr(0, 2) == "\xfe\xff") {
+  if (Utf16_jellel(eleje)) {
     hiba = _("is UTF-16 text; save it as UTF-8 or ISO 8859-2");
     if (!fajlnev.empty()) hiba = fajlnev + ": " + hiba;
     return false;
   }
   // A UTF-8 byte-order mark, as Notepad writes it, starts no name.
-  const size_t bom = eleje.substr(0, 3) == "\xef\xbb\xbf" ? 3 : 0;
+  const size_t bom = Utf8_jellel(eleje) ? kUtf8_jel.size() : 0;
   size_t i = 0;
   size_t tomoritve = 0;
   for (; i < sorok.size() && sorok[i].size() > (i == 0 ? bom : 0); ++i) {

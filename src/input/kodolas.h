@@ -18,4 +18,18 @@ bool Ervenyes_utf8(std::string_view szoveg);
 // ISO 8859-2. Otherwise it is unchanged.
 std::string Bemenet_kodolasaban(std::string_view szoveg, bool utf8);
 
+// The UTF-8 byte-order mark, which the reader skips at the start of an input.
+inline constexpr std::string_view kUtf8_jel = "\xef\xbb\xbf";
+
+inline bool Utf8_jellel(std::string_view szoveg) {
+  return szoveg.substr(0, kUtf8_jel.size()) == kUtf8_jel;
+}
+
+// Whether text starts with a UTF-16 byte-order mark (FF FE or FE FF), which
+// the reader refuses.
+inline bool Utf16_jellel(std::string_view szoveg) {
+  const std::string_view eleje = szoveg.substr(0, 2);
+  return eleje == "\xff\xfe" || eleje == "\xfe\xff";
+}
+
 #endif  // FELBONTAS_INPUT_KODOLAS_H_

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "input/kodolas.h"
 #include "kozos/uzenet.h"
 
 std::string Tipp::Szoveg() const { return Kitolt(_(minta), {elso, masodik}); }
@@ -51,7 +52,7 @@ Tipp Utana_tipp(size_t sor) {
 // Whether line i is empty as the parser reads it: a first line that holds
 // only a byte-order mark is.
 bool Ures(const std::vector<std::string_view>& sorok, size_t i) {
-  return sorok[i].empty() || (i == 0 && sorok[0] == "\xef\xbb\xbf");
+  return sorok[i].empty() || (i == 0 && sorok[0] == kUtf8_jel);
 }
 
 // The component lines up to the first empty one: their count.
