@@ -2,7 +2,7 @@
 // The page's keys, normal forms and closure task against the text reports.
 const fs = require('fs');
 const path = require('path');
-const {egyezik, fajlt_valaszt, futas, varj, celt_ir} = require('./seged.js');
+const {egyezik, fajlt_valaszt, futas, varj, celt_ir, begepel} = require('./seged.js');
 
 // The lines that the page and the report both show: keys, each component's
 // name, projection, keys, form and violation, and the summary.
@@ -60,10 +60,7 @@ async function closure(page, esetek) {
   }
   // An unknown name is refused, in the closure's words.
   const elotte = await futas(page);
-  await page.$eval('#closure-of', (e) => {
-    e.value = 'Q';
-    e.dispatchEvent(new Event('input', {bubbles: true}));
-  });
+  await begepel(page, 'Q', '#closure-of');
   await varj(page, elotte);
   egyezik('closure of an unknown name', await page.$eval(
       '#error', (e) => e.textContent), "The attributes whose closure to find: 'Q' does not occur in any component");

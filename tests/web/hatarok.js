@@ -126,10 +126,7 @@ async function links(browser, oldal) {
   await page.click('#practice');
   elotte = await futas(page);
   await page.click('#task-implies');
-  await page.$eval('#goal', (e) => {
-    e.value = 'Isbn->Title';
-    e.dispatchEvent(new Event('input', {bubbles: true}));
-  });
+  await begepel(page, 'Isbn->Title', '#goal');
   await page.waitForFunction((n) => Number(document.getElementById('result').dataset.run) > n + 1 &&
       document.getElementById('result').dataset.state !== 'busy', {timeout: 30000}, elotte);
   let p = await megnyit(browser, await page.evaluate(() => location.href));
@@ -152,10 +149,7 @@ async function links(browser, oldal) {
           'A,B\n\nA->Q\n');
   await p.close();
   elotte = await futas(page);
-  await page.$eval('#input', (e, s) => {
-    e.value = s;
-    e.dispatchEvent(new Event('input', {bubbles: true}));
-  }, sokSor(300 << 10));
+  await begepel(page, sokSor(300 << 10));
   await varj(page, elotte);
   egyezik('no link for a large input', await page.evaluate(() => location.hash), '');
   await page.close();

@@ -196,10 +196,7 @@ async function implication(page) {
                                     .getAttribute('aria-pressed')]),
       [fs.readFileSync(path.join(mappa, 'trivial.goal'), 'utf8').trim(), 'true']);
   const elotte = await futas(page);
-  await page.$eval('#goal', (e) => {
-    e.value = 'A->Q';
-    e.dispatchEvent(new Event('input', {bubbles: true}));
-  });
+  await begepel(page, 'A->Q', '#goal');
   await varj(page, elotte);
   egyezik('unknown goal name', await page.$eval('#error', (e) => e.textContent),
           "The dependency to test: 'Q' does not occur in any component");

@@ -38,10 +38,7 @@ async function celt_ir(page, mezo, szoveg) {
       () => document.getElementById('result').dataset.state !== 'busy',
       {timeout: 30000});
   const elotte = await futas(page);
-  await page.$eval(mezo, (e, s) => {
-    e.value = s;
-    e.dispatchEvent(new Event('input', {bubbles: true}));
-  }, szoveg);
+  await begepel(page, szoveg, mezo);
   await varj(page, elotte);
 }
 
@@ -75,8 +72,9 @@ async function letoltes(page, id) {
   return Array.from(Buffer.from(s, 'latin1'));
 }
 
-async function begepel(page, szoveg) {
-  await page.$eval('#input', (e, s) => {
+// Sets a field's text as an edit would, and waits for nothing.
+async function begepel(page, szoveg, mezo = '#input') {
+  await page.$eval(mezo, (e, s) => {
     e.value = s;
     e.dispatchEvent(new Event('input', {bubbles: true}));
   }, szoveg);
