@@ -265,6 +265,13 @@ def closures():
                    "any component\n"))
 
 
+def text_lines(text):
+    """The lines as the tool reads them: LF or CRLF ends one, and a lone CR
+    stays in its line."""
+    lines = [l[:-1] if l.endswith("\r") else l for l in text.split("\n")]
+    return lines[:-1] if lines and lines[-1] == "" else lines
+
+
 def normalizations(tmp):
     """The fixtures of normalize/: NAME.in with the form in NAME.form, the
     exact report in NAME.report. --as-input gives an input that felbontas
@@ -299,11 +306,13 @@ def normalizations(tmp):
                                 base + ".in"], binary=MAGYARAZ)
         doc = json.loads(doc)
         enc = "utf-8" if b"\r" not in source else "iso8859-2"
-        lines = proposal.decode(enc).splitlines()
+        lines = text_lines(proposal.decode(enc))
         check(label + " json", (doc["normalize"], doc["checked"],
                                 [",".join(c) for c in doc["decomposition"]],
-                                doc["as_input"].splitlines()),
-              (form, True, lines[:lines.index("")], lines))
+                                text_lines(doc["as_input"])),
+              # A comma after a name's last CR adds no name.
+              (form, True, [l[:-1] if l.endswith("\r,") else l
+                            for l in lines[:lines.index("")]], lines))
     good = os.path.join(cases, "zip_bcnf_loses.in")
     for args, message in [
             (["--normalize=5nf"],

@@ -84,17 +84,20 @@ void Forma(Komponens_elemzes& k, const std::vector<Fd>& fedes,
 
 }  // namespace
 
-void Komponenst_elemez(Halmaz r, const std::vector<Fd>& fedes,
+void Komponenst_elemez(Halmaz r, Halmaz sema, const std::vector<Fd>& fedes,
                        const Kovetkeztetes* kov, Komponens_elemzes& k) {
   k = Komponens_elemzes();
   k.oszlopok = r;
-  if (static_cast<uint32_t>(__builtin_popcountll(r)) >
+  if (static_cast<uint32_t>(__builtin_popcountll(r)) <=
       kLegtobbKomponensOszlop) {
+    Fedes(
+        r, [&](Halmaz x) { return Lezaras(x, fedes) & r; }, k.vetulet);
+  } else if (r == sema) {
+    k.vetulet = fedes;
+  } else {
     return;
   }
   k.elemezve = true;
-  Fedes(
-      r, [&](Halmaz x) { return Lezaras(x, fedes) & r; }, k.vetulet);
   k.kulcsok_teljes = Kulcsok(r, k.vetulet, kLegtobbKulcs, k.kulcsok);
   Forma(k, fedes, kov);
 }
@@ -153,6 +156,7 @@ void Elemez(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
   if (!e.komponensenkent) return;
   for (const std::vector<uint32_t>& oszl : komponensek) {
     e.komponensek.emplace_back();
-    Komponenst_elemez(Halmazza(oszl), e.fedes, kov.get(), e.komponensek.back());
+    Komponenst_elemez(Halmazza(oszl), u, e.fedes, kov.get(),
+                      e.komponensek.back());
   }
 }

@@ -25,7 +25,8 @@ struct Sertes {
 };
 
 struct Komponens_elemzes {
-  bool elemezve = false;  // false beyond kLegtobbKomponensOszlop columns
+  bool elemezve = false;  // false beyond kLegtobbKomponensOszlop columns,
+                          // but for the whole schema
   Halmaz oszlopok = 0;
   std::vector<Fd> vetulet;  // a minimal cover of the FDs within it
   std::vector<Halmaz> kulcsok;
@@ -60,9 +61,11 @@ constexpr size_t kLegtobbKomponens = 200;
 
 class Kovetkeztetes;
 
-// One component's projected FDs, keys and form under the schema's minimal
-// cover `fedes`; `kov`, the schema's implication, where MVDs take part.
-void Komponenst_elemez(Halmaz r, const std::vector<Fd>& fedes,
+// One component's projected FDs, keys and form under the minimal cover
+// `fedes` of the schema `sema`; `kov`, the schema's implication, where MVDs
+// take part. The whole schema is analysed whatever its width: past
+// kLegtobbKomponensOszlop columns its cover stands for its projection.
+void Komponenst_elemez(Halmaz r, Halmaz sema, const std::vector<Fd>& fedes,
                        const Kovetkeztetes* kov, Komponens_elemzes& k);
 
 void Elemez(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,

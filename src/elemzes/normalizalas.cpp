@@ -3,11 +3,40 @@
 #include <algorithm>
 #include <memory>
 
+#include "elemzes/kulcsok.h"
 #include "tableau/kovetkeztetes.h"
 
 namespace {
 
 using Lepes = Normalizalasi_lepes;
+
+// Adds the key `k` to the minimal transversals `t` of the keys before
+// it (Berge's method). False past kLegtobbZart of them.
+bool Transzverzalis(Halmaz k, std::vector<Halmaz>& t) {
+  std::vector<Halmaz> uj;
+  for (Halmaz a : t) {
+    if (a & k) {
+      uj.push_back(a);
+      continue;
+    }
+    for (uint32_t p : Oszlopai(k)) uj.push_back(a | Bit(p));
+  }
+  auto kisebb = [](Halmaz a, Halmaz b) {
+    const int na = __builtin_popcountll(a), nb = __builtin_popcountll(b);
+    return na != nb ? na < nb : a < b;
+  };
+  std::sort(uj.begin(), uj.end(), kisebb);
+  uj.erase(std::unique(uj.begin(), uj.end()), uj.end());
+  t.clear();
+  for (Halmaz a : uj) {
+    if (std::none_of(t.begin(), t.end(),
+                     [a](Halmaz b) { return Resze(b, a); })) {
+      t.push_back(a);
+      if (t.size() > kLegtobbZart) return false;
+    }
+  }
+  return true;
+}
 
 bool Szuperkulcs(Halmaz x, Halmaz r, const std::vector<Fd>& fedes) {
   return Resze(r, Lezaras(x, fedes));
@@ -21,49 +50,22 @@ Halmaz Szukitett(Halmaz x, uint32_t a, const std::vector<Fd>& fedes) {
   return x;
 }
 
-// An FD X->A that breaks BCNF in a component too wide to project onto:
-// one of the cover's, else one the pairs test finds. False, with `nagy`,
-// when neither finds one and the pairs test cannot show BCNF either.
-bool Szeles_sertes(Halmaz r, const std::vector<Fd>& fedes, Halmaz& x,
-                   bool& nagy) {
-  nagy = false;
-  for (const Fd& f : fedes) {
-    if (Resze(f.bal, r) && (r & Bit(f.jobb)) && !Szuperkulcs(f.bal, r, fedes)) {
-      x = f.bal;
-      return true;
-    }
-  }
-  for (uint32_t p : Oszlopai(r)) {
-    for (uint32_t q : Oszlopai(r)) {
-      if (p == q) continue;
-      const Halmaz y = r & ~Bit(p) & ~Bit(q);
-      const Halmaz c = Lezaras(y, fedes);
-      if (!(c & Bit(p))) continue;
-      if (c & Bit(q)) {
-        nagy = true;
-        continue;
-      }
-      x = Szukitett(y, p, fedes);
-      return true;
-    }
-  }
-  return false;
-}
-
 // The step that splits `r`, if something in it breaks `forma`.
-bool Vagas(Halmaz r, const std::vector<Fd>& fedes, const Kovetkeztetes* kov,
-           Normalforma forma, Lepes& l, bool& nagy) {
+bool Vagas(Halmaz r, Halmaz sema, const std::vector<Fd>& fedes,
+           const Kovetkeztetes* kov, Normalforma forma, Lepes& l, bool& nagy) {
   l = Lepes();
   l.fajta = Lepes::kVagas;
   l.komponens = r;
   Halmaz x = 0;
   nagy = false;
-  if (static_cast<uint32_t>(__builtin_popcountll(r)) >
-      kLegtobbKomponensOszlop) {
-    if (!Szeles_sertes(r, fedes, x, nagy)) return false;
+  if (r != sema && static_cast<uint32_t>(__builtin_popcountll(r)) >
+                       kLegtobbKomponensOszlop) {
+    const Szeles_bcnf d = Szeles_bcnf_e(r, fedes, x);
+    nagy = d == Szeles_bcnf::kNyitott;
+    if (d != Szeles_bcnf::kNem) return false;
   } else {
     Komponens_elemzes k;
-    Komponenst_elemez(r, fedes, kov, k);
+    Komponenst_elemez(r, sema, fedes, kov, k);
     if (!k.van_sertes || static_cast<int>(k.forma) >= static_cast<int>(forma)) {
       return false;
     }
@@ -124,15 +126,67 @@ bool Normalformaja(const std::string& szo, Normalforma& forma) {
   return true;
 }
 
-bool Biztosan_bcnf(Halmaz r, const std::vector<Fd>& fedes) {
+Szeles_bcnf Szeles_bcnf_e(Halmaz r, const std::vector<Fd>& fedes, Halmaz& x) {
+  auto lezart = [&](Halmaz y) { return Lezaras(y, fedes) & r; };
+  auto sert = [&](Halmaz y) { return !Resze(r, lezart(y)); };
+  // The cover's own FDs within r.
+  for (const Fd& f : fedes) {
+    if (Resze(f.bal, r) && (r & Bit(f.jobb)) && sert(f.bal)) {
+      x = f.bal;
+      return Szeles_bcnf::kNem;
+    }
+  }
+  // The pairs test: r - A - B -> A for no A, B shows BCNF; where it holds,
+  // the left side cut down to what A needs may be no superkey.
+  bool par = false;
   for (uint32_t p : Oszlopai(r)) {
     for (uint32_t q : Oszlopai(r)) {
-      if (p != q && (Lezaras(r & ~Bit(p) & ~Bit(q), fedes) & Bit(p))) {
-        return false;
+      if (p == q) continue;
+      const Halmaz y = r & ~Bit(p) & ~Bit(q);
+      if (!(lezart(y) & Bit(p))) continue;
+      par = true;
+      const Halmaz szuk = Szukitett(y, p, fedes);
+      if (sert(szuk)) {
+        x = szuk;
+        return Szeles_bcnf::kNem;
       }
     }
   }
-  return true;
+  if (!par) return Szeles_bcnf::kIgen;
+  // r breaks BCNF exactly when some largest Y within it that is no
+  // superkey (an antikey) holds an A with Y - A -> A. The antikeys are r
+  // less a minimal transversal of the keys; the keys found from the cover
+  // are all of them once no antikey is a superkey.
+  std::vector<Halmaz> kulcsok, t(1, 0);
+  Kulcsok(r, fedes, kLegtobbZart, kulcsok);
+  for (Halmaz k : kulcsok) {
+    if (!Transzverzalis(k, t)) return Szeles_bcnf::kNyitott;
+  }
+  std::vector<Halmaz> antik;
+  for (;;) {
+    antik.clear();
+    for (Halmaz a : t) antik.push_back(r & ~a);
+    auto szuper = std::find_if(antik.begin(), antik.end(),
+                               [&](Halmaz y) { return !sert(y); });
+    if (szuper == antik.end()) break;
+    Halmaz k = *szuper;
+    for (uint32_t p : Oszlopai(k)) {
+      if (!sert(k & ~Bit(p))) k &= ~Bit(p);
+    }
+    kulcsok.push_back(k);
+    if (kulcsok.size() > kLegtobbZart || !Transzverzalis(k, t)) {
+      return Szeles_bcnf::kNyitott;
+    }
+  }
+  for (Halmaz y : antik) {
+    for (uint32_t p : Oszlopai(y)) {
+      if (lezart(y & ~Bit(p)) & Bit(p)) {
+        x = Szukitett(y & ~Bit(p), p, fedes);
+        return Szeles_bcnf::kNem;
+      }
+    }
+  }
+  return Szeles_bcnf::kIgen;
 }
 
 void Normalizal(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
@@ -165,7 +219,7 @@ void Normalizal(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
     for (size_t i = 0; i < n.felbontas.size();) {
       Lepes l;
       bool nagy = false;
-      if (!Vagas(n.felbontas[i], e.fedes, kov.get(), forma, l, nagy)) {
+      if (!Vagas(n.felbontas[i], u, e.fedes, kov.get(), forma, l, nagy)) {
         if (nagy) {
           n.ok = Normalizalas::kNagy_komponens;
           n.nagy = n.felbontas[i];

@@ -48,10 +48,12 @@ void Normalizal(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
 // The form a word names: 3nf, bcnf or 4nf, in either case.
 bool Normalformaja(const std::string& szo, Normalforma& forma);
 
-// Whether a component too wide for its projection is shown to be in BCNF
-// by the pairs test: no A, B within it with A in (R - A - B)+. Where it
-// holds, no non-trivial FD holds in R's projection but with a superkey on
-// its left.
-bool Biztosan_bcnf(Halmaz r, const std::vector<Fd>& fedes);
+// Whether a component too wide to project onto is in BCNF (a coNP-complete
+// question): kNem with the left side `x` of an FD of its projection that
+// is no superkey of it; kNyitott where the quick tests leave it open and it
+// has more than kLegtobbZart keys or antikeys.
+enum class Szeles_bcnf { kIgen, kNem, kNyitott };
+constexpr size_t kLegtobbZart = 256;
+Szeles_bcnf Szeles_bcnf_e(Halmaz r, const std::vector<Fd>& fedes, Halmaz& x);
 
 #endif  // FELBONTAS_ELEMZES_NORMALIZALAS_H_

@@ -72,9 +72,9 @@ bool Javaslat_bemenete(const Beolvasott& b,
   ki += veg;
   for (std::string_view sor : be.fugges_sorok) {
     ki += std::string(sor);
-    // Only the input's last line, unended, can end with a CR; ended, it
-    // would read as CRLF.
-    if (sor.empty() || sor.back() != '\r') ki += veg;
+    // A line's own last CR reads back only before a CRLF, whatever the
+    // file's line ends.
+    ki += !sor.empty() && sor.back() == '\r' ? "\r\n" : veg;
   }
   return true;
 }
@@ -89,8 +89,10 @@ std::string Nevsor(const Bemenet& be, Halmaz r) {
 
 std::string Nagy_komponens(const Bemenet& be, Halmaz r) {
   const std::string nevek = Nevsor(be, r);
-  return Kitolt(_("--normalize: the component {1} has {2} attributes, and "
-                  "its dependencies are projected for at most {3}"),
+  return Kitolt(_("--normalize: the component {1} has {2} attributes: "
+                  "whether it is in BCNF is a coNP-complete question, which "
+                  "the quick tests leave open here, and its dependencies are "
+                  "projected for at most {3}"),
                 {nevek, std::to_string(__builtin_popcountll(r)),
                  std::to_string(kLegtobbKomponensOszlop)});
 }
@@ -131,9 +133,19 @@ int Ellenoriz(Magyarazat& m, std::string& hiba) {
   for (size_t i = 0; i < j.elemzes.komponensek.size(); ++i) {
     const Komponens_elemzes& k = j.elemzes.komponensek[i];
     if (!k.elemezve) {
-      if (!Biztosan_bcnf(n.felbontas[i], m.elemzes.fedes)) {
-        hiba = Nagy_komponens(be, n.felbontas[i]);
-        return 1;
+      // A component of the synthesis is in 3NF by its construction.
+      if (n.forma == Normalforma::k3NF) continue;
+      Halmaz x = 0;
+      switch (Szeles_bcnf_e(n.felbontas[i], m.elemzes.fedes, x)) {
+        case Szeles_bcnf::kIgen:
+          break;
+        case Szeles_bcnf::kNem:
+          hibas(Kitolt(_("its component R{1} is not in {2}"),
+                       {std::to_string(i + 1), Forma_neve(igert)}));
+          break;
+        case Szeles_bcnf::kNyitott:
+          hiba = Nagy_komponens(be, n.felbontas[i]);
+          return 1;
       }
     } else if (static_cast<int>(k.forma) < static_cast<int>(igert)) {
       hibas(Kitolt(_("its component R{1} is not in {2}"),

@@ -137,21 +137,29 @@ TEST(Normalizal, WritesEveryComponentAsALineThatReadsBack) {
 TEST(Normalizal, RefusesWhatItCannotAnalyse) {
   std::string sok;  // 65 attributes
   for (int i = 0; i < 65; ++i) sok += (i ? "," : "") + Attr_nev(i);
-  // 17 columns whose pairs test cannot decide: C..S determine A and B.
-  std::string szeles = "A,B", bal;
-  for (int i = 2; i < 19; ++i) {
-    szeles += "," + Attr_nev(i);
-    bal += (bal.empty() ? "" : ",") + Attr_nev(i);
+  // A0..A9,B0..B9 once the Zi are split off: in BCNF, but its keys are
+  // the 1024 ways to take Ai or Bi, which its projection hides.
+  std::string sok_kulcs, zk, ab;
+  for (int i = 0; i < 10; ++i) {
+    ab += (i ? "," : "") + std::string("A") + std::to_string(i);
   }
+  for (int i = 0; i < 10; ++i) ab += ",B" + std::to_string(i);
+  for (int i = 0; i < 10; ++i) {
+    zk += (i ? "," : "") + std::string("Z") + std::to_string(i);
+    sok_kulcs += "A" + std::to_string(i) + "->Z" + std::to_string(i) + "\n";
+    sok_kulcs += "B" + std::to_string(i) + "->Z" + std::to_string(i) + "\n";
+  }
+  sok_kulcs = ab + "," + zk + "\n\n" + sok_kulcs + zk + "->" + ab + "\n";
   const struct {
     std::string be, hiba;
   } esetek[] = {
       {sok + "\n", "--normalize: the schema has more than 64 attributes"},
       {"", "--normalize: the input has no attributes to decompose"},
-      {szeles + "\n\n" + bal + "->A,B\n",
-       "--normalize: the component A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S "
-       "has 19 attributes, and its dependencies are projected for at most "
-       "16"},
+      {sok_kulcs,
+       "--normalize: the component A0,A1,A2,A3,A4,A5,A6,A7,A8,A9,B0,B1,B2,"
+       "B3,B4,B5,B6,B7,B8,B9 has 20 attributes: whether it is in BCNF is a "
+       "coNP-complete question, which the quick tests leave open here, and "
+       "its dependencies are projected for at most 16"},
   };
   for (const auto& c : esetek) {
     Eredmeny e;
@@ -292,7 +300,8 @@ TEST(Normalizal, SplitsWideSchemasByThePairsTest) {
       return x;
     };
     for (Halmaz r : e.m.normalizalas.felbontas) {
-      szeles += __builtin_popcountll(r) > kLegtobbKomponensOszlop;
+      szeles += static_cast<uint32_t>(__builtin_popcountll(r)) >
+                kLegtobbKomponensOszlop;
       for (Halmaz x = r;; x = (x - 1) & r) {
         const Halmaz c = lezart(x) & r;
         EXPECT_TRUE(c == x || c == r) << szoveg << Nevei(r, be);
@@ -302,6 +311,109 @@ TEST(Normalizal, SplitsWideSchemasByThePairsTest) {
   }
   EXPECT_GT(szeles, 5);
   EXPECT_LT(nem_dont, 5);
+}
+
+// The wide BCNF decision against the definition, on components of 17 to
+// 19 columns within a schema of 22, which is not the component: kIgen and
+// kNem are never wrong, kNem names an FD of the projection whose left side
+// is no superkey, and kNyitott is rare.
+TEST(Normalizal, DecidesWideBcnfAsTheDefinition) {
+  std::mt19937 gen(3407);
+  auto szam = [&gen](int tol, int ig) {
+    return std::uniform_int_distribution<int>(tol, ig)(gen);
+  };
+  int igen = 0, nem = 0, nyitott = 0, fedesen_tul = 0;
+  for (int i = 0; i < 300; ++i) {
+    const int n = 22;
+    // Columns 0..k-1 lie outside the component; most FDs pass through
+    // them, which is what the projection hides.
+    const int kint = 22 - szam(17, 19);
+    const Halmaz r = (Bit(n) - 1) & ~(Bit(kint) - 1);
+    std::vector<Fd> fd;
+    for (int d = szam(1, 10); d > 0; --d) {
+      Halmaz bal = 0;
+      for (int k = szam(1, 3); k > 0; --k) bal |= Bit(szam(0, n - 1));
+      const bool ki = szam(0, 2) > 0;
+      fd.push_back({bal, static_cast<uint32_t>(ki ? szam(0, kint - 1)
+                                                  : szam(0, n - 1))});
+      if (ki) {
+        fd.push_back({Bit(fd.back().jobb) | Bit(szam(kint, n - 1)),
+                      static_cast<uint32_t>(szam(kint, n - 1))});
+      }
+    }
+    Minimalis_fedes(fd);
+    const std::vector<uint32_t> oszl = Oszlopai(r);
+    bool bcnf = true;
+    for (Halmaz t = 0; t < (Halmaz{1} << oszl.size()) && bcnf; ++t) {
+      Halmaz x = 0;
+      for (size_t j = 0; j < oszl.size(); ++j) {
+        if ((t >> j) & 1) x |= Bit(oszl[j]);
+      }
+      const Halmaz c = Lezaras(x, fd) & r;
+      bcnf = c == x || c == r;
+    }
+    const std::string cimke = "eset " + std::to_string(i);
+    Halmaz x = 0;
+    switch (Szeles_bcnf_e(r, fd, x)) {
+      case Szeles_bcnf::kIgen:
+        EXPECT_TRUE(bcnf) << cimke;
+        ++igen;
+        break;
+      case Szeles_bcnf::kNem: {
+        EXPECT_FALSE(bcnf) << cimke;
+        const Halmaz c = Lezaras(x, fd) & r;
+        EXPECT_TRUE(Resze(x, r) && c != x && c != r) << cimke;
+        ++nem;
+        bool fedesbol = false;
+        for (const Fd& f : fd) fedesbol |= f.bal == x && (r & Bit(f.jobb));
+        fedesen_tul += !fedesbol;
+        break;
+      }
+      case Szeles_bcnf::kNyitott:
+        ++nyitott;
+        break;
+    }
+  }
+  EXPECT_GT(igen, 20);
+  EXPECT_GT(nem, 20);
+  EXPECT_GT(fedesen_tul, 20);  // found by the pairs or the antikeys
+  EXPECT_LT(nyitott, 5);
+}
+
+// A schema of 17 columns and more is analysed whole: its cover is its
+// projection, so a simple key and its FDs are judged as at any width.
+TEST(Normalizal, KeepsAWideSchemaWithASimpleKeyWhole) {
+  std::string jobb;
+  for (int i = 1; i <= 20; ++i) {
+    jobb += (i > 1 ? "," : "") + std::string("B") + std::to_string(i);
+  }
+  const struct {
+    std::string be;
+    Normalforma forma;
+    bool egesz;
+  } esetek[] = {
+      {"A," + jobb + "\n\nA->" + jobb + "\n", kB, true},
+      {"A," + jobb + "\n\nA->" + jobb + "\n", k3, true},
+      {"A," + jobb + "\n\nA->" + jobb + "\n", k4, true},
+      // B1 -> B2 breaks BCNF whatever the width: the split is on it, and
+      // the wide part left, with the key A, is in BCNF.
+      {"A," + jobb + "\n\nA->" + jobb + "\nB1->B2\n", kB, false},
+  };
+  for (const auto& c : esetek) {
+    Eredmeny e;
+    Normalizalva(c.be, c.forma, e);
+    ASSERT_EQ(e.allapot, 0) << c.be << e.hiba;
+    EXPECT_TRUE(e.m.ellenorizve) << c.be;
+    const size_t darab = c.egesz ? 1 : 2;
+    EXPECT_EQ(e.m.normalizalas.felbontas.size(), darab) << c.be;
+    // The whole schema is analysed in the report at any width; a wide
+    // part of it is not.
+    for (const Komponens_elemzes& k : e.m.javaslat->elemzes.komponensek) {
+      if (__builtin_popcountll(k.oszlopok) > 16) {
+        EXPECT_EQ(k.elemezve, c.egesz) << c.be;
+      }
+    }
+  }
 }
 
 }  // namespace
