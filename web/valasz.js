@@ -38,6 +38,12 @@ const Valasz = (() => {
         lista += '; ' + kitolt(t('and {1} more'),
                                doc.join_tree_size - doc.join_tree.length);
       }
+      if (doc.join_tree_from_splits) {
+        return kitolt(t('The decomposition was made by splitting one ' +
+                        'component in two at a time, and the multivalued ' +
+                        'dependency that justifies each split follows from ' +
+                        'the dependencies: {1}.'), lista);
+      }
       return kitolt(t('The decomposition is acyclic, and the multivalued ' +
                       'dependency of each edge of its join tree follows ' +
                       'from the dependencies: {1}.'), lista);

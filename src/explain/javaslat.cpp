@@ -206,6 +206,13 @@ int Normalizalj(Normalforma forma, Magyarazat& m, std::string& hiba) {
   }
   m.javaslat = std::make_unique<Magyarazat>();
   m.javaslat->be.tartalom = m.javaslat_bemenet;
+  // A split proposal is lossless by its splits, where its chase is too
+  // large to show. The proposal's columns are the schema's.
+  for (const Normalizalasi_lepes& l : n.levezetes) {
+    if (l.fajta != Normalizalasi_lepes::kVagas) continue;
+    m.javaslat->vagasok.push_back(
+        {Oszlopai(l.elso & l.masodik), Oszlopai(l.elso), Oszlopai(l.masodik)});
+  }
   const int allapot = Magyaraz_tartalmat(_("the proposal"), *m.javaslat, hiba);
   if (allapot != 0) return allapot;
   return Ellenoriz(m, hiba);

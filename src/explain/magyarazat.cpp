@@ -39,8 +39,11 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
     if (!Rajzolva_lancol(m, nullptr, v)) {
       const uint32_t C = attr.size();
       if (!be.Fuggesek.Van_illesztesi()) {
-        Elmeletbol_dont(C, komponensek, Kovetkeztetes(C, m.fuggesek),
-                        m.elmelet);
+        const Kovetkeztetes kov(C, m.fuggesek);
+        if (m.vagasok.empty() ||
+            !Vagasokbol_dont(C, m.vagasok, kov, m.elmelet)) {
+          Elmeletbol_dont(C, komponensek, kov, m.elmelet);
+        }
       }
       m.elmeletbol = m.elmelet.eredmeny != Elmeleti_dontes::kNem_dont;
       if (m.elmeletbol) {

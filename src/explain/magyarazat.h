@@ -89,6 +89,9 @@ struct Magyarazat {
   // counterexample `ket_sor`, whose rows differ exactly on `kulonbozo`.
   bool elmeletbol = false;
   Elmeleti_dontes elmelet;
+  // A proposal's splits, which decide it where the chase cannot show its
+  // steps.
+  std::vector<Vagas> vagasok;
   Tabla ket_sor;
   std::vector<uint32_t> kulonbozo;
 

@@ -117,8 +117,14 @@ void Elmeleti_indok(const Magyarazat& m, std::string& ki, const Iras& ir) {
       lista += "; " + Kitolt(ir.minta(_("and {1} more")),
                              {Szam(e.fa.size() - kLegtobbFaEl)});
     }
-    ki += e.fa.empty()
-              ? ir.minta(_("One component holds every attribute."))
+    ki += e.fa.empty() ? ir.minta(_("One component holds every attribute."))
+          : e.vagasokbol
+              ? Kitolt(ir.minta(_("The decomposition was made by splitting "
+                                  "one component in two at a time, and the "
+                                  "multivalued dependency that justifies each "
+                                  "split follows from the dependencies: "
+                                  "{1}.")),
+                       {lista})
               : Kitolt(ir.minta(_("The decomposition is acyclic, and the "
                                   "multivalued dependency of each edge of its "
                                   "join tree follows from the dependencies: "

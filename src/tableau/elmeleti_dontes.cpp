@@ -77,6 +77,8 @@ void Elmeletbol_dont(uint32_t oszlopok,
       ++db[p];
     }
   }
+  // Equal components give the same MVD: it is tested once.
+  std::set<std::pair<std::vector<uint32_t>, std::vector<uint32_t>>> volt;
   uint64_t munka = 0;
   for (std::vector<uint32_t>& jobb : sajat) {
     Fugges f;
@@ -85,8 +87,47 @@ void Elmeletbol_dont(uint32_t oszlopok,
     for (uint32_t p : f.jobb) {
       if (db[p] > 1) f.bal.push_back(p);
     }
+    munka += f.bal.size() + f.jobb.size() + 1;
+    if (!Rendez(oszlopok, f) || !volt.insert({f.bal, f.jobb}).second) {
+      continue;
+    }
     munka += kov.Meret() + oszlopok;
     if (munka > kKomponensKeret) return;
-    if (Rendez(oszlopok, f) && Cafol(kov, f, d)) return;
+    if (Cafol(kov, f, d)) return;
   }
+}
+
+bool Vagasokbol_dont(uint32_t oszlopok, const std::vector<Vagas>& vagasok,
+                     const Kovetkeztetes& kov, Elmeleti_dontes& d) {
+  d = Elmeleti_dontes();
+  std::set<std::pair<std::vector<uint32_t>, std::vector<uint32_t>>> volt;
+  std::vector<Fugges> fa;
+  Bazis b;
+  std::vector<char> masodik(oszlopok), blokk;
+  for (const Vagas& v : vagasok) {
+    kov.Bazisa(v.bal, b);
+    blokk.assign(b.meret.size(), 0);
+    for (uint32_t p : v.elso) {
+      if (b.blokk[p] != Bazis::kX) blokk[b.blokk[p]] = 1;
+    }
+    for (uint32_t p : v.masodik) masodik[p] = 1;
+    Fugges f;
+    f.tobbertekes = true;
+    f.bal = v.bal;
+    bool jo = true;
+    for (uint32_t p = 0; p < oszlopok; ++p) {
+      if (b.blokk[p] == Bazis::kX || !blokk[b.blokk[p]]) continue;
+      jo = jo && !masodik[p];
+      f.jobb.push_back(p);
+    }
+    for (uint32_t p : v.masodik) masodik[p] = 0;
+    if (!jo) return false;
+    if (Rendez(oszlopok, f) && volt.insert({f.bal, f.jobb}).second) {
+      fa.push_back(std::move(f));
+    }
+  }
+  d.fa = std::move(fa);
+  d.vagasokbol = true;
+  d.eredmeny = Elmeleti_dontes::kVesztesegmentes;
+  return true;
 }

@@ -16,7 +16,8 @@ struct Elmeleti_dontes {
   enum Eredmeny { kNem_dont, kVesztesegmentes, kNemVesztesegmentes };
   Eredmeny eredmeny = kNem_dont;
   bool aciklikus = false;
-  // Acyclic: the MVDs of the join tree.
+  bool vagasokbol = false;  // lossless by the splits that made it
+  // Acyclic: the MVDs of the join tree; made by splits: each split's.
   std::vector<Fugges> fa;
   // Lossy: the MVD that does not follow, and the block of its left side's
   // basis where two rows differ that satisfy every dependency while the
@@ -28,6 +29,19 @@ struct Elmeleti_dontes {
 
 void Elmeletbol_dont(uint32_t oszlopok,
                      const std::vector<std::vector<uint32_t>>& komponensek,
+                     const Kovetkeztetes& kov, Elmeleti_dontes& d);
+
+// One split of a component into two parts that share `bal`.
+struct Vagas {
+  std::vector<uint32_t> bal, elso, masodik;
+};
+
+// A decomposition made by binary splits, each part split further or kept
+// (or dropped, within another part), is lossless when the projection onto
+// each split component satisfies bal ->> elso. That holds where X ->> Z
+// follows, Z the blocks of X's basis that elso meets, when Z misses
+// masodik. False, leaving `d` undecided, where a split is not shown so.
+bool Vagasokbol_dont(uint32_t oszlopok, const std::vector<Vagas>& vagasok,
                      const Kovetkeztetes& kov, Elmeleti_dontes& d);
 
 #endif  // FELBONTAS_TABLEAU_ELMELETI_DONTES_H_

@@ -24,10 +24,18 @@ bool Illesztesi_fa(uint32_t oszlopok,
   for (uint32_t i = 0; i < k; ++i) teendo[i] = k - 1 - i;
   uint32_t elok = k;
   uint64_t munka = 0;
+  // The components removed first lead each column's list; they are passed
+  // over once.
+  std::vector<size_t> eleje(oszlopok, 0);
+  auto elok_tartja = [&](uint32_t p) {
+    std::vector<uint32_t>& t = tartja[p];
+    while (eleje[p] < t.size() && !el[t[eleje[p]]]) ++eleje[p], ++munka;
+    return t.begin() + eleje[p];
+  };
   auto egyedul = [&](uint32_t p) {  // the live component left holding p
-    for (uint32_t j : tartja[p]) {
+    for (auto j = elok_tartja(p); j != tartja[p].end(); ++j) {
       ++munka;
-      if (el[j]) return j;
+      if (el[*j]) return *j;
     }
     return kNincs;
   };
@@ -52,7 +60,8 @@ bool Illesztesi_fa(uint32_t oszlopok,
       for (uint32_t p : e) {
         if (db[p] < db[ritka]) ritka = p;
       }
-      for (uint32_t j : tartja[ritka]) {
+      for (auto t = elok_tartja(ritka); t != tartja[ritka].end(); ++t) {
+        const uint32_t j = *t;
         if (!el[j] || j == i) continue;
         munka += e.size() + maradt[j].size();
         if (std::includes(maradt[j].begin(), maradt[j].end(), e.begin(),
@@ -75,27 +84,28 @@ bool Illesztesi_fa(uint32_t oszlopok,
     }
   }
   if (elok > 1) return false;
-  // Children are removed before their parents: each subtree's columns
-  // gathered in removal order.
-  std::vector<std::vector<uint32_t>> gyerekek(k);
+  // Children are removed before their parents: each subtree's columns are
+  // its own and its children's, gathered in removal order.
+  std::vector<std::vector<uint32_t>> gyerekek(k), reszfa(k);
   for (uint32_t i : sorrend) gyerekek[szulo[i]].push_back(i);
   std::vector<uint32_t> latott(oszlopok, kNincs);
-  std::vector<uint32_t> verem;
   for (uint32_t i : sorrend) {
     Fugges f;
     f.tobbertekes = true;
     f.bal = kozos[i];
-    verem.assign(1, i);
-    while (!verem.empty()) {
-      const uint32_t j = verem.back();
-      verem.pop_back();
-      munka += komponensek[j].size() + 1;
-      for (uint32_t p : komponensek[j]) {
+    auto felvesz = [&](const std::vector<uint32_t>& oszl) {
+      munka += oszl.size() + 1;
+      for (uint32_t p : oszl) {
         if (latott[p] != i) latott[p] = i, f.jobb.push_back(p);
       }
-      verem.insert(verem.end(), gyerekek[j].begin(), gyerekek[j].end());
+    };
+    felvesz(komponensek[i]);
+    for (uint32_t j : gyerekek[i]) {
+      felvesz(reszfa[j]);
+      std::vector<uint32_t>().swap(reszfa[j]);
     }
     if (munka > keret) return false;
+    reszfa[i] = f.jobb;
     mvdk.push_back(std::move(f));
   }
   return true;

@@ -255,4 +255,97 @@ TEST(Dont, DoesNotDependOnTheOrderOfTheLines) {
   }
 }
 
+// Decompositions made by random splits of all six columns: where the
+// splits decide, the naive chase agrees; a split whose MVD fails leaves it
+// undecided, and the chase then often finds it lossy.
+TEST(Vagasokbol_dont, AgreesWithTheNaiveChase) {
+  std::mt19937 gen(2612);
+  auto szam = [&gen](int tol, int ig) {
+    return std::uniform_int_distribution<int>(tol, ig)(gen);
+  };
+  int dontott = 0, nem_dontott = 0, nem_dontott_veszteseges = 0;
+  for (int i = 0; i < 3000; ++i) {
+    Bontas b = Veletlen(gen, {6, 2, 6, 5, 2, 3, true, 60});
+    const int n = 6;
+    std::vector<std::vector<int>> levelek(1);
+    for (int a = 0; a < n; ++a) levelek[0].push_back(a);
+    std::vector<std::vector<int>> vagas_bal, vagas_elso, vagas_masodik;
+    for (int k = szam(1, 3); k > 0; --k) {
+      const size_t hol = szam(0, levelek.size() - 1);
+      const std::vector<int> r = levelek[hol];
+      if (r.size() < 3) continue;
+      // Each column to the left side, the first part or the second.
+      std::vector<int> bal, elso, masodik;
+      for (int a : r) {
+        const int merre = szam(0, 2);
+        (merre == 0 ? bal : merre == 1 ? elso : masodik).push_back(a);
+      }
+      if (elso.empty() || masodik.empty()) continue;
+      elso.insert(elso.end(), bal.begin(), bal.end());
+      masodik.insert(masodik.end(), bal.begin(), bal.end());
+      levelek[hol] = elso;
+      levelek.push_back(masodik);
+      vagas_bal.push_back(bal);
+      vagas_elso.push_back(elso);
+      vagas_masodik.push_back(masodik);
+    }
+    if (vagas_bal.empty()) continue;
+    b.komponensek = levelek;
+    const std::string szoveg = Szoveg(b, b.fuggesek.size());
+    auto ez = Elemez_szoveg(szoveg);
+    ASSERT_TRUE(ez->ok) << szoveg;
+    const Bemenet& be = ez->be;
+    ASSERT_EQ(be.Attributumok.size(), 6u);
+    // The columns are the names' order, which is A..F's.
+    auto oszl = [](const std::vector<int>& v) {
+      std::vector<uint32_t> ki(v.begin(), v.end());
+      std::sort(ki.begin(), ki.end());
+      return ki;
+    };
+    std::vector<Vagas> vagasok;
+    for (size_t v = 0; v < vagas_bal.size(); ++v) {
+      vagasok.push_back(
+          {oszl(vagas_bal[v]), oszl(vagas_elso[v]), oszl(vagas_masodik[v])});
+    }
+    const auto f = Oszlopokra(be.Attributumok, be.Fuggesek);
+    Elmeleti_dontes d;
+    const bool vart = Referencia_vesztesegmentes(be);
+    if (Vagasokbol_dont(n, vagasok, Kovetkeztetes(n, f), d)) {
+      ASSERT_TRUE(vart) << szoveg;
+      ASSERT_EQ(d.eredmeny, Elmeleti_dontes::kVesztesegmentes) << szoveg;
+      ++dontott;
+    } else {
+      EXPECT_EQ(d.eredmeny, Elmeleti_dontes::kNem_dont) << szoveg;
+      ++nem_dontott;
+      nem_dontott_veszteseges += !vart;
+    }
+  }
+  EXPECT_GT(dontott, 100);
+  EXPECT_GT(nem_dontott_veszteseges, 100);
+  EXPECT_GT(nem_dontott, nem_dontott_veszteseges);  // some are lossless yet
+}
+
+// A join tree of many equal components is found in time linear in them,
+// and each distinct MVD of it is tested once: the two-step family decides
+// by implication, where the chase's tableau would be too large.
+TEST(Elmeletbol_dont, DecidesManyEqualComponentsAtOnce) {
+  for (int k : {10, 1000, 100000}) {
+    std::string szoveg = "A,D,P,Q,S,T,U,V\nB,D\n";
+    for (int i = 0; i < k; ++i) szoveg += "D\n";
+    szoveg += "\nD->>P\nD->>Q\nD->>S\nD->>T\nD->>U\nD->>V\nD->>A\nA->>B\n";
+    auto ez = Elemez_szoveg(szoveg);
+    ASSERT_TRUE(ez->ok);
+    const Bemenet& be = ez->be;
+    const uint32_t n = be.Attributumok.size();
+    Elmeleti_dontes d;
+    Elmeletbol_dont(n, Komponensek(be),
+                    Kovetkeztetes(n, Oszlopokra(be.Attributumok, be.Fuggesek)),
+                    d);
+    EXPECT_TRUE(d.aciklikus) << k;
+    EXPECT_EQ(d.eredmeny, Elmeleti_dontes::kVesztesegmentes) << k;
+    EXPECT_LE(d.fa.size(), 3u) << k;
+    EXPECT_EQ(Dont(be), Dontes::kVesztesegmentes) << k;
+  }
+}
+
 }  // namespace
