@@ -63,7 +63,7 @@ const Elemzes = (() => {
     }
     const csucs = doc.multivalued ? '4NF' : 'BCNF';
     const alacsony = [];
-    let mind = true;
+    let mind = true, egy = false;  // every component analysed, and one
     const ul = elem('ul', 'komponensek');
     for (const c of doc.normal_forms) {
       const li = elem('li');
@@ -74,6 +74,7 @@ const Elemzes = (() => {
         sor(kitolt(t('Not analysed: it has more than {1} attributes.'), 16));
         mind = false;
       } else {
+        egy = true;
         sor(t('Projected dependencies: ') + felsorol(c.projection, (f) => fd(f)));
         sor(kulcsok(c.keys, c.keys_complete));
         sor(kitolt(t('Normal form: {1}'), c.form));
@@ -88,7 +89,9 @@ const Elemzes = (() => {
     p(alacsony.length
         ? kitolt(t('Not every component is in {1}: {2}.'), csucs, alacsony.join(', '))
         : kitolt(mind ? t('Every component is in {1}.')
-                      : t('Every component analysed is in {1}.'), csucs));
+                 : egy ? t('Every component analysed is in {1}.')
+                 : t('No component was analysed, so it is not known ' +
+                     'whether they are in {1}.'), csucs));
   }
 
   // The closure task: X+ as the verdict, the steps that added to it as the

@@ -133,7 +133,7 @@ void Komponensek_elemzese(const Magyarazat& m, std::string& ki,
     return;
   }
   std::string alacsony;
-  bool mind = true;
+  bool mind = true, egy = false;  // every component analysed, and one
   for (size_t i = 0; i < e.komponensek.size(); ++i) {
     const Komponens_elemzes& k = e.komponensek[i];
     const std::string nev = Komponens_neve(i, k.oszlopok, be, ir);
@@ -147,6 +147,7 @@ void Komponensek_elemzese(const Magyarazat& m, std::string& ki,
       mind = false;
       continue;
     }
+    egy = true;
     ki += "  " + ir.minta(_("Projected dependencies: ")) +
           Felsorol(k.vetulet, fd, ir) + "\n";
     ki += "  " + Kulcsok_sora(k.kulcsok, k.kulcsok_teljes, be, ir) + "\n";
@@ -162,8 +163,12 @@ void Komponensek_elemzese(const Magyarazat& m, std::string& ki,
   ki += "\n";
   if (alacsony.empty() && mind) {
     ki += Kitolt(ir.minta(_("Every component is in {1}.")), {Forma(csucs)});
-  } else if (alacsony.empty()) {
+  } else if (alacsony.empty() && egy) {
     ki += Kitolt(ir.minta(_("Every component analysed is in {1}.")),
+                 {Forma(csucs)});
+  } else if (alacsony.empty()) {
+    ki += Kitolt(ir.minta(_("No component was analysed, so it is not known "
+                            "whether they are in {1}.")),
                  {Forma(csucs)});
   } else {
     ki += Kitolt(ir.minta(_("Not every component is in {1}: {2}.")),
