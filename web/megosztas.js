@@ -68,7 +68,12 @@ const Megosztas = (() => {
   // An input larger than this gets no link: addresses are kept shorter.
   const MEGOSZTHATO = 256 << 10;
 
+  // The fragment the page wrote last, which is no link opened.
+  let irt = null;
+  const sajat = (hash) => hash === irt || (irt === '' && hash === '');
+
   function cserel(uj) {
+    irt = uj.startsWith('#') ? uj : '';
     try {
       history.replaceState(null, '', uj);
     } catch (e) {
@@ -114,5 +119,5 @@ const Megosztas = (() => {
                                 : t('Copy the link from the address bar.');
   }
 
-  return {resz, olvas, cimbe, masol, crc32};
+  return {resz, olvas, cimbe, masol, crc32, sajat};
 })();

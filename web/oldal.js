@@ -32,6 +32,7 @@
   let dolgozo = null;
   let fut = false;
   let idozito = null;
+  let vetitesre = false;  // the address asked for the presentation view
   let dolgozoUrl = null;
   const letoltesUrl = {};
   // The task's field, and the forms as fb_futtat numbers them.
@@ -225,6 +226,10 @@
     $('status').hidden = true;
     $('result').dataset.run = String(futasok);
     $('result').dataset.state = eredmeny.hiba === undefined ? 'done' : 'error';
+    if (vetitesre && !$('present').disabled) {
+      vetitesre = false;
+      Vetites.nyit();
+    }
   }
 
   // ---- Sharing -----------------------------------------------------------
@@ -238,7 +243,7 @@
 
   // The editor's marks: the refused line, the step's dependency, and the
   // lines that a hint names.
-  const jelek = {hibas: 0, lepes: 0, tippek: []};
+  const jelek = {hibas: [], lepes: 0, tippek: []};
   function jelolj() {
     szerk.jelol({...jelek});
   }
@@ -296,7 +301,7 @@
     for (const id of ['goal', 'closure-of']) $(id).removeAttribute('aria-invalid');
     szerk.ervenytelen(false);
     jelek.lepes = 0;
-    jelek.hibas = 0;
+    jelek.hibas = [];
     jelek.tippek = [];
     jelolj();
   }
@@ -329,7 +334,10 @@
         return;
       }
       szerk.ervenytelen(true);
-      jelek.hibas = m ? Number(m[1]) : 0;
+      // Every line the refusal names is marked.
+      jelek.hibas = m ? szoveg.split('\n').map((sor) => /^(\d+): /.exec(sor))
+                            .filter(Boolean).map((s) => Number(s[1]))
+                      : [];
       if (m) szerk.mutasd(Number(m[1]));
       jelolj();
       return;
@@ -483,7 +491,7 @@
     const hely = $('tableau');
     Racs.gorget($('tableau-box'),
            [...hely.querySelectorAll('td[data-role="agree"]'),
-            ...hely.querySelectorAll('td[data-role="changed"]')]);
+            ...hely.querySelectorAll('td[data-role="changed"]')], true);
     const lista = $('steps');
     const b = lista.querySelector('[aria-current="step"]');
     if (!b) return;
@@ -661,8 +669,7 @@
     hely.hidden = linkJel === null;
     hely.textContent = linkJel === 'serult'
         ? t('This link is damaged or was cut short, so nothing of it is ' +
-            'restored: the worked example is shown instead. Ask for the ' +
-            'whole link.')
+            'restored. Ask for the whole link.')
         : linkJel === 'regi'
         ? t('This link comes from an older version of the page and carries ' +
             'no check, so it may have been cut short: compare the input ' +
@@ -753,7 +760,7 @@
       const uj = eredmeny.doc.as_input;
       feladatotAllit('lossless');
       betolt(Kodolo.kodol(uj).bajtok);
-      $('input').focus();
+      $('input').querySelector('.cm-content').focus();
     });
     for (const id of ['goal', 'closure-of']) {
       $(id).addEventListener('input', () => {
@@ -765,7 +772,26 @@
     $('lang-hu').addEventListener('click', () => nyelvre('hu'));
     $('lang-en').addEventListener('click', () => nyelvre('en'));
     nyelvre(kezdoNyelv(), true);
-    const link = Megosztas.olvas(location.hash);
+    // #present opens the presentation view once there are steps to show.
+    vetitesre = location.hash === '#present';
+    linkbol(Megosztas.olvas(location.hash), true);
+    // A link opened in a tab that shows the page already.
+    window.addEventListener('hashchange', () => {
+      if (Megosztas.sajat(location.hash)) return;
+      if (location.hash === '#present') {
+        if (!$('present').disabled) Vetites.nyit();
+        return;
+      }
+      const link = Megosztas.olvas(location.hash);
+      if (link) linkbol(link, false);
+    });
+  }
+
+  // The exercise of a link. A damaged one restores nothing: the editor is
+  // left empty, with no verdict, and the address as it came, so that the
+  // student can send back the link that failed. With no link, the worked
+  // example, when the page opens.
+  function linkbol(link, indulaskor) {
     if (link && link.feladvany) {
       const f = link.feladvany;
       feladatotAllit(f.feladat);
@@ -774,7 +800,23 @@
       }
       $('practice').checked = f.gyakorlas;
       betolt(f.bajtok, false);
-    } else {
+    } else if (link && link.serult) {
+      if (fut) {
+        dolgozo.terminate();
+        dolgozo = null;
+        fut = false;
+      }
+      clearTimeout(idozito);
+      idozito = null;
+      bajtok = new Uint8Array(0);
+      szerkesztett = false;
+      eredmeny = null;
+      $('input').value = '';
+      $('input').readOnly = false;
+      torol();
+      $('status').hidden = true;
+      $('result').dataset.state = 'empty';
+    } else if (indulaskor) {
       betolt(Kodolo.base64Bajtok(ADATOK.peldak['worked.txt']));
     }
     linkMegjegyzes(link);

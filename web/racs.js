@@ -14,10 +14,23 @@ const Racs = (() => {
   }
 
   // Sets `e`'s text, each arrow (-> and ->>) in a span that does not break.
+  // A list of names may break after each comma, as a long closure or key
+  // must on a phone.
   function nyilakkal(e, szoveg) {
     e.textContent = '';
     szoveg.split(/(->>?)/).forEach((r, i) => {
-      if (r) e.appendChild(i % 2 ? elem('span', 'nyil', r) : document.createTextNode(r));
+      if (!r) return;
+      if (i % 2) {
+        e.appendChild(elem('span', 'nyil', r));
+        return;
+      }
+      r.split(',').forEach((resz, j) => {
+        if (j) {
+          e.appendChild(document.createTextNode(','));
+          e.appendChild(document.createElement('wbr'));
+        }
+        if (resz) e.appendChild(document.createTextNode(resz));
+      });
     });
     return e;
   }
@@ -188,12 +201,26 @@ const Racs = (() => {
   // Scrolls the box, never the page, so that the step's marked cells are in
   // view beside its sticky header and row labels: all of them where they
   // fit, else the changed ones; and none is even partly beneath the header
-  // or the labels.
-  function gorget(doboz, cellak) {
+  // or the labels. With `kicsinyit`, marked cells too far apart to share
+  // the view are brought together by smaller type, down to half.
+  function gorget(doboz, cellak, kicsinyit = false) {
+    const tabla = doboz.querySelector('table');
+    if (kicsinyit && tabla) tabla.style.fontSize = '';
     if (!cellak.length) return;
     const d = doboz.getBoundingClientRect();
     const fej = doboz.querySelector('thead').offsetHeight;
-    const cimke = doboz.querySelector('tbody th').offsetWidth;
+    let cimke = doboz.querySelector('tbody th').offsetWidth;
+    if (kicsinyit) {
+      const szelek = cellak.map((c) => c.getBoundingClientRect());
+      const kell = Math.max(...szelek.map((r) => r.right)) -
+                   Math.min(...szelek.map((r) => r.left)) + cimke;
+      if (kell > doboz.clientWidth) {
+        const alap = parseFloat(getComputedStyle(tabla).fontSize);
+        const arany = Math.max(0.5, doboz.clientWidth / kell * 0.97);
+        tabla.style.fontSize = arany * alap + 'px';
+        cimke = doboz.querySelector('tbody th').offsetWidth;
+      }
+    }
     const x = [];
     const y = [];
     for (const c of cellak) {

@@ -2,7 +2,7 @@
 // The presentation view, for the projector: the tableau and the current
 // step's sentence in large type over the whole screen, stepped with the
 // arrow keys and a clicker's Page Up and Page Down. It shows what the page
-// shows; the verdict only where the page would show it.
+// shows; the verdict only at the last step.
 const Vetites = (() => {
   const $ = (id) => document.getElementById(id);
   let lepo = null;  // (k) => void: the page's own step
@@ -39,6 +39,11 @@ const Vetites = (() => {
       }
     });
     new ResizeObserver(() => nyitva() && gorget()).observe($('present-box'));
+    // In real full screen the browser takes the first Escape to leave it:
+    // the view closes with it.
+    document.addEventListener('fullscreenchange', () => {
+      if (!document.fullscreenElement && nyitva()) zar();
+    });
   }
 
   function nyit() {
@@ -62,8 +67,9 @@ const Vetites = (() => {
     if (document.fullscreenElement) document.exitFullscreen().then(zaras, zaras);
   }
 
-  // The type grows until the tableau fills the box, up to three times the
-  // view's own size; a tableau too large for it at that size scrolls.
+  // The type is sized so that the tableau fills the box: up to three times
+  // the view's own size, and down to a third of it for a wide one; a
+  // tableau too large even then scrolls.
   function kitolti() {
     const doboz = $('present-box');
     const tabla = $('present-tableau');
@@ -71,7 +77,17 @@ const Vetites = (() => {
     const alap = parseFloat(getComputedStyle(tabla).fontSize);
     const arany = Math.min(doboz.clientWidth / tabla.offsetWidth,
                            doboz.clientHeight / tabla.offsetHeight);
-    if (arany > 1) tabla.style.fontSize = Math.min(3, arany * 0.95) * alap + 'px';
+    let meret = Math.max(1 / 3, Math.min(3, arany * 0.95));
+    tabla.style.fontSize = meret * alap + 'px';
+    // Borders and labels do not scale with the type: smaller again while
+    // it overflows, three times at most.
+    for (let i = 0; i < 3 && meret > 1 / 3; ++i) {
+      const tul = Math.max(doboz.scrollWidth / doboz.clientWidth,
+                           doboz.scrollHeight / doboz.clientHeight);
+      if (tul <= 1) break;
+      meret = Math.max(1 / 3, meret / tul * 0.97);
+      tabla.style.fontSize = meret * alap + 'px';
+    }
   }
 
   function gorget() {
@@ -93,7 +109,8 @@ const Vetites = (() => {
     const v = $('present-verdict');
     v.textContent = '';
     v.className = 'verdikt';
-    if (itelet) {
+    // Before a class the answer waits for the last step.
+    if (itelet && utolso) {
       v.className = itelet.className;
       for (const c of itelet.childNodes) v.appendChild(c.cloneNode(true));
     } else {

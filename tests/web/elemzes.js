@@ -57,6 +57,12 @@ async function closure(page, esetek) {
       return [p.get('task'), atob(p.get('goal').replace(/-/g, '+')
                                   .replace(/_/g, '/'))];
     }), ['closure', x]);
+    // The answer breaks after its commas rather than run off a phone.
+    const szeles = page.viewport();
+    await page.setViewport({width: 390, height: 800});
+    egyezik(nev + ' closure fits at 390 px', await page.evaluate(
+        () => document.documentElement.scrollWidth <= innerWidth), true);
+    await page.setViewport(szeles);
   }
   // An unknown name is refused, in the closure's words.
   const elotte = await futas(page);
@@ -111,7 +117,9 @@ async function normalize(page, esetek) {
       document.getElementById('input').value.split(/\r?\n\r?\n/)[0]
           .split(/\r?\n/),
       document.querySelector('#verdict span').textContent,
-    ]), ['true', javaslat, 'vesztes\u00e9gmentes']);
+      // The keyboard's focus stays in the exercise, in the editor.
+      Boolean(document.activeElement.closest('#input')),
+    ]), ['true', javaslat, 'vesztes\u00e9gmentes', true]);
     elotte = await futas(page);
     await page.click('#task-normalize');
     await varj(page, elotte);

@@ -106,12 +106,14 @@ async function links(browser, oldal) {
   const regi = /older version of the page/;
   const esetek = [
     ['whole', hash, konyvtar, null],
-    ['cut to 156', hash.slice(0, 156), mintapelda, serult],
-    ['cut in the middle', hash.slice(0, hash.length >> 1), mintapelda, serult],
-    ['one character short', hash.slice(0, -1), mintapelda, serult],
-    ['cut inside the mark', hash.slice(0, 6), mintapelda, serult],
+    // A damaged link restores nothing: an empty editor, no verdict, and
+    // the address as it came.
+    ['cut to 156', hash.slice(0, 156), '', serult],
+    ['cut in the middle', hash.slice(0, hash.length >> 1), '', serult],
+    ['one character short', hash.slice(0, -1), '', serult],
+    ['cut inside the mark', hash.slice(0, 6), '', serult],
     ['one character changed', hash.slice(0, -3) +
-        (hash.at(-3) === 'A' ? 'B' : 'A') + hash.slice(-2), mintapelda, serult],
+        (hash.at(-3) === 'A' ? 'B' : 'A') + hash.slice(-2), '', serult],
     ['old link without the mark', '#' + torzs, konyvtar, regi],
   ];
   for (const [nev, f, input, note] of esetek) {
@@ -119,8 +121,23 @@ async function links(browser, oldal) {
     const v = await visszaallitott(p);
     egyezik('link ' + nev + ': input', v.input, input);
     egyezik('link ' + nev + ': note', note ? note.test(v.note) : v.note, note ? true : '');
+    if (note === serult) {
+      egyezik('link ' + nev + ': no verdict, the address kept',
+              await p.evaluate(() => [
+                document.getElementById('verdict').textContent, location.hash]),
+              ['', f]);
+    }
     await p.close();
   }
+
+  // A link opened in a tab that shows the page already takes its place.
+  const ujra = await megnyit(browser, alap);
+  elotte = await futas(ujra);
+  await ujra.evaluate((f) => { location.hash = f; }, hash);
+  await varj(ujra, elotte);
+  egyezik('link opened in the same tab', (await visszaallitott(ujra)).input,
+          konyvtar);
+  await ujra.close();
 
   // Practice, the task and the goal travel in the link.
   await page.click('#practice');
@@ -244,13 +261,12 @@ async function looks(browser, oldal) {
 }
 
 // The presentation view: the whole window, large type, stepped by the
-// keys a clicker sends, the verdict hidden until the end in practice, axe
-// at three widths, and Escape back to where it was opened.
+// keys a clicker sends, the verdict hidden until the last step (practice
+// or not), axe at three widths, and Escape back to where it was opened.
 async function present(browser, oldal, axe) {
   const page = await megnyit(browser, 'file://' + oldal);
   await page.setViewport({width: 1280, height: 800});
   await page.addScriptTag({content: fs.readFileSync(axe, 'utf8')});
-  await page.click('#practice');
   const elotte = await futas(page);
   await page.click('[data-pelda="library.txt"]');
   await varj(page, elotte);
@@ -260,9 +276,12 @@ async function present(browser, oldal, axe) {
     const r = v.getBoundingClientRect();
     const nagy = parseFloat(getComputedStyle(v.querySelector('td')).fontSize);
     const kicsi = parseFloat(getComputedStyle(document.querySelector('#tableau td')).fontSize);
+    const doboz = document.getElementById('present-box');
+    // The 11 columns fill the screen without scrolling, in type no smaller
+    // than the page's.
     return {count: document.getElementById('present-count').textContent,
             whole: r.width >= innerWidth - 1 && r.height >= innerHeight - 1,
-            large: nagy >= 1.5 * kicsi,
+            large: nagy >= kicsi && doboz.scrollWidth <= doboz.clientWidth,
             verdict: document.getElementById('present-verdict').textContent
                 .includes('veszteségmentes'),
             focus: v.contains(document.activeElement)};
@@ -280,8 +299,18 @@ async function present(browser, oldal, axe) {
     if (gomb) await page.keyboard.press(gomb);
     egyezik('present after ' + gomb, await allapot(), vart);
   }
-  // The window's size is set from outside full screen.
-  await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
+  // Leaving full screen, as the browser's own Escape does, closes the view.
+  const teljes = await page.evaluate(() => Boolean(document.fullscreenElement));
+  if (teljes) {
+    await page.evaluate(() => document.exitFullscreen());
+    await page.waitForFunction(() => document.getElementById('present-view').hidden);
+  } else {
+    await page.keyboard.press('Escape');
+  }
+  // #present in the address opens it; without a click it stays out of
+  // full screen, so the window's size can be set.
+  await page.evaluate(() => { location.hash = '#present'; });
+  await page.waitForFunction(() => !document.getElementById('present-view').hidden);
   for (const szeles of [1280, 1024, 390]) {
     await page.setViewport({width: szeles, height: 800});
     const talalat = await page.evaluate(async () => {
@@ -325,6 +354,15 @@ async function editor(browser, oldal) {
   await page.keyboard.type('C\n');
   await varj(page, elotte);
   egyezik('the refusal mends', (await jelek()).slice(1), ['done', [], []]);
+  // Every refused line is marked, not only the first.
+  elotte = await futas(page);
+  await page.keyboard.type('X->B\nA->Y\n');
+  await varj(page, elotte);
+  egyezik('each refused line marked', (await jelek()).slice(1),
+          ['error', ['5', '6'], []]);
+  elotte = await futas(page);
+  for (let i = 0; i < 10; ++i) await page.keyboard.press('Backspace');
+  await varj(page, elotte);
   elotte = await futas(page);
   for (let i = 0; i < 2; ++i) {
     await page.keyboard.down('Control');

@@ -9,7 +9,7 @@ import {Decoration, EditorView, GutterMarker, drawSelection, gutterLineClass,
 import {defaultKeymap, history, historyKeymap} from '@codemirror/commands';
 import {highlightSelectionMatches, search, searchKeymap} from '@codemirror/search';
 
-// {hibas, lepes, tippek}: the refused line, the step's line, hinted lines.
+// {hibas, lepes, tippek}: the refused lines, the step's line, hinted lines.
 const jelolEffekt = StateEffect.define();
 
 class Jel extends GutterMarker {
@@ -28,7 +28,7 @@ function jelekbol(doc, jelolt, tabla) {
   const sorok = new Map();
   for (const n of jelolt.tippek || []) sorok.set(n, 'tipp');
   if (jelolt.lepes) sorok.set(jelolt.lepes, 'lepes');
-  if (jelolt.hibas) sorok.set(jelolt.hibas, 'hibas');
+  for (const n of jelolt.hibas || []) sorok.set(n, 'hibas');
   const lista = [...sorok].filter(([n]) => n >= 1 && n <= doc.lines)
       .sort((a, b) => a[0] - b[0])
       .map(([n, mi]) => tabla[mi].range(doc.line(n).from));
@@ -37,7 +37,7 @@ function jelekbol(doc, jelolt, tabla) {
 
 // The marks as they were last set, kept across edits until set again.
 const jelolt = StateField.define({
-  create: () => ({hibas: 0, lepes: 0, tippek: []}),
+  create: () => ({hibas: [], lepes: 0, tippek: []}),
   update(ertek, tr) {
     for (const e of tr.effects) if (e.is(jelolEffekt)) return e.value;
     return ertek;
