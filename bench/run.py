@@ -231,7 +231,8 @@ def main():
     ]
     families += [("mixed FD/MVD, %d attrs" % n, mixed(n, n)) for n in
                  (50, 100, 200)]
-    families += [("two steps, %d D" % k, two_steps(k)) for k in (10, 100, 1000)]
+    families += [("two steps, %d D" % k, two_steps(k))
+                 for k in (10, 100, 1000, 100000)]
     families += [
         ("chain 1500 FD", reverse_chain(1500)),
         ("chain 1500 + X0->>X0", chain_with_mvd(1500, "X0->>X0")),

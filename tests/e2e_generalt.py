@@ -26,6 +26,9 @@ LOSSLESS, LOSSY = "vesztes\u00e9gmentes", "nem vesztes\u00e9gmentes"
 # (label, input text, verdict)
 CASES = [
     ("two steps past ten D", bench.two_steps(10)[0], LOSSLESS),
+    # Acyclic, and lossless by its join tree: 100000 equal components are
+    # one test, where the chase's tableau would be far too large.
+    ("two steps past 100000 D", bench.two_steps(100000)[0], LOSSLESS),
     ("chain of 1500 with X0->>X0", bench.chain_with_mvd(1500, "X0->>X0")[0],
      LOSSLESS),
     ("chain of 1500 with X0->>X2", bench.chain_with_mvd(1500, "X0->>X2")[0],

@@ -277,6 +277,7 @@
     }
     $('verdict').className = 'verdikt';
     $('tableau').textContent = '';
+    $('grid-note').hidden = true;
     $('steps-title').hidden = true;
     $('answer-hidden').hidden = true;
     $('show-answer').hidden = true;
@@ -457,6 +458,12 @@
     const elmelet = doc.method === 'implication';
     $('step-count').textContent = doc.steps ? lepes + ' / ' + n
                                   : elmelet ? '' : kitolt(t('{1} in all'), n);
+    // Every step without a grid says why it has none.
+    const jegyzet = $('grid-note');
+    jegyzet.hidden = !(!doc.initial && doc.steps && lepes > 0);
+    jegyzet.textContent = jegyzet.hidden ? '' : kitolt(
+        t('The tableau has {1} rows and {2} columns, too many to draw.'),
+        doc.rows, doc.columns);
     if (!doc.initial && doc.steps && lepes > 0) {
       nyilakkal($('step-text'), lepesSzovege(doc, lepes));
       return;

@@ -207,20 +207,20 @@ const Racs = (() => {
     const tabla = doboz.querySelector('table');
     if (kicsinyit && tabla) tabla.style.fontSize = '';
     if (!cellak.length) return;
-    const d = doboz.getBoundingClientRect();
-    const fej = doboz.querySelector('thead').offsetHeight;
-    let cimke = doboz.querySelector('tbody th').offsetWidth;
     if (kicsinyit) {
       const szelek = cellak.map((c) => c.getBoundingClientRect());
       const kell = Math.max(...szelek.map((r) => r.right)) -
-                   Math.min(...szelek.map((r) => r.left)) + cimke;
+                   Math.min(...szelek.map((r) => r.left)) +
+                   doboz.querySelector('tbody th').offsetWidth;
       if (kell > doboz.clientWidth) {
         const alap = parseFloat(getComputedStyle(tabla).fontSize);
         const arany = Math.max(0.5, doboz.clientWidth / kell * 0.97);
         tabla.style.fontSize = arany * alap + 'px';
-        cimke = doboz.querySelector('tbody th').offsetWidth;
       }
     }
+    const d = doboz.getBoundingClientRect();
+    const fej = doboz.querySelector('thead').offsetHeight;
+    const cimke = doboz.querySelector('tbody th').offsetWidth;
     const x = [];
     const y = [];
     for (const c of cellak) {

@@ -416,4 +416,20 @@ TEST(Normalizal, KeepsAWideSchemaWithASimpleKeyWhole) {
   }
 }
 
+// A 4NF proposal of twelve splits whose chase outgrows its limits: checked
+// by its splits, each MVD of which follows, and not refused.
+TEST(Normalizal, ChecksASplitProposalByItsSplits) {
+  const std::string be =
+      "A0,A1,A2,A3,A4,A5,A6,A7,A8,A9,A10,A11,A12,A13,A14,A15\n\n"
+      "A11->>A14,A4\nA14->>A10,A9\nA7,A6->>A0,A5,A2,A14\nA7,A5->>A10,A11\n"
+      "A7->>A0,A13,A3\nA2,A4->>A15,A1,A13,A14,A0,A11\nA15,A7->A14\n";
+  Eredmeny e;
+  Normalizalva(be, k4, e);
+  ASSERT_EQ(e.allapot, 0) << e.hiba;
+  EXPECT_TRUE(e.m.ellenorizve);
+  EXPECT_TRUE(e.m.javaslat->elmelet.vagasokbol);
+  EXPECT_TRUE(e.m.javaslat->vesztesegmentes);
+  EXPECT_GT(e.m.normalizalas.felbontas.size(), 5u);
+}
+
 }  // namespace

@@ -287,8 +287,11 @@ async function present(browser, oldal, axe) {
             focus: v.contains(document.activeElement)};
   });
   const n = await page.$eval('#step', (e) => Number(e.max));
+  // It opens at the step the page shows, the last.
+  egyezik('present opens', await allapot(),
+          {count: `${n} / ${n}`, whole: true, large: true, verdict: true, focus: true});
   const lepesek = [
-    [null, {count: `0 / ${n}`, whole: true, large: true, verdict: false, focus: true}],
+    ['Home', {count: `0 / ${n}`, whole: true, large: true, verdict: false, focus: true}],
     ['PageDown', {count: `1 / ${n}`, whole: true, large: true, verdict: false, focus: true}],
     ['ArrowRight', {count: `2 / ${n}`, whole: true, large: true, verdict: false, focus: true}],
     ['PageUp', {count: `1 / ${n}`, whole: true, large: true, verdict: false, focus: true}],

@@ -140,6 +140,9 @@ async function explainer(page) {
         await page.click('#step-last');
         egyezik(alap + ' last step without a grid', await page.$eval(
             '#step-text', (e) => e.textContent), vart[vart.length - 1]);
+        // Each step says why it has no grid.
+        egyezik(alap + ' last step says why', await page.$eval('#grid-note',
+            (e) => !e.hidden && /too many to draw/.test(e.textContent)), true);
       }
       continue;
     }
