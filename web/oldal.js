@@ -48,6 +48,10 @@
   const szerk = Szerkeszto.letrehoz($('input'), {
     cimke: t('Decomposition and dependencies'),
     tulNagy: (n) => n > SZERKESZTHETO,
+    elobb: () => {
+      $('status').hidden = false;
+      $('result').dataset.state = 'busy';
+    },
     atveszi: (uj) => {
       const k = Kodolo.kodol(uj);
       betolt(k.bajtok);

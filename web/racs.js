@@ -208,13 +208,17 @@ const Racs = (() => {
     if (kicsinyit && tabla) tabla.style.fontSize = '';
     if (!cellak.length) return;
     if (kicsinyit) {
-      const szelek = cellak.map((c) => c.getBoundingClientRect());
-      const kell = Math.max(...szelek.map((r) => r.right)) -
-                   Math.min(...szelek.map((r) => r.left)) +
-                   doboz.querySelector('tbody th').offsetWidth;
-      if (kell > doboz.clientWidth) {
-        const alap = parseFloat(getComputedStyle(tabla).fontSize);
-        const arany = Math.max(0.5, doboz.clientWidth / kell * 0.97);
+      // Borders do not scale with the type: measured again, three times
+      // at most.
+      const alap = parseFloat(getComputedStyle(tabla).fontSize);
+      let arany = 1;
+      for (let i = 0; i < 3 && arany > 0.5; ++i) {
+        const szelek = cellak.map((c) => c.getBoundingClientRect());
+        const kell = Math.max(...szelek.map((r) => r.right)) -
+                     Math.min(...szelek.map((r) => r.left)) +
+                     doboz.querySelector('tbody th').offsetWidth;
+        if (kell <= doboz.clientWidth) break;
+        arany = Math.max(0.5, arany * doboz.clientWidth / kell * 0.97);
         tabla.style.fontSize = arany * alap + 'px';
       }
     }

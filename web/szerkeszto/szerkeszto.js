@@ -49,8 +49,9 @@ const szamJelek = gutterLineClass.compute([jelolt, 'doc'],
     (s) => jelekbol(s.doc, s.field(jelolt), JELEK));
 
 // `tulNagy(n)`: whether a text of n characters is too large to edit;
-// `atveszi(szoveg)`: the page takes such a text in place of the edit.
-export function letrehoz(host, {cimke, tulNagy, atveszi}) {
+// `atveszi(szoveg)`: the page takes such a text in place of the edit, after
+// `elobb()`, which says that it will.
+export function letrehoz(host, {cimke, tulNagy, atveszi, elobb}) {
   const csakOlvas = new Compartment();
   const szavak = new Compartment();  // the editor's own words, translated
   // The content's label and its invalid mark, which CodeMirror keeps.
@@ -84,8 +85,11 @@ export function letrehoz(host, {cimke, tulNagy, atveszi}) {
               !tulNagy(tr.newDoc.length)) {
             return tr;
           }
-          const uj = tr.newDoc.toString();
-          setTimeout(() => atveszi(uj));
+          // The page says it is busy first, and takes the text once that
+          // is on screen: a large paste takes a while.
+          const uj = tr.newDoc;
+          if (elobb) elobb();
+          requestAnimationFrame(() => setTimeout(() => atveszi(uj.toString())));
           return [];
         }),
       ],
