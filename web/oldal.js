@@ -232,7 +232,7 @@
     $('result').dataset.state = eredmeny.hiba === undefined ? 'done' : 'error';
     if (vetitesre && !$('present').disabled) {
       vetitesre = false;
-      Vetites.nyit();
+      Vetites.nyit(false);
     }
   }
 
@@ -790,7 +790,7 @@
     window.addEventListener('hashchange', () => {
       if (Megosztas.sajat(location.hash)) return;
       if (location.hash === '#present') {
-        if (!$('present').disabled) Vetites.nyit();
+        if (!$('present').disabled) Vetites.nyit(false);
         return;
       }
       const link = Megosztas.olvas(location.hash);

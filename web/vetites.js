@@ -46,13 +46,17 @@ const Vetites = (() => {
     });
   }
 
-  function nyit() {
+  // Full screen unless `kepernyo` is false: the browser grants it only to
+  // a click, not to an address.
+  function nyit(kepernyo) {
     const nezet = $('present-view');
     vissza = document.activeElement && document.activeElement !== document.body
         ? document.activeElement : $('present');
     nezet.hidden = false;
     for (const e of document.querySelectorAll('body > header, body > main')) e.inert = true;
-    if (nezet.requestFullscreen) nezet.requestFullscreen().catch(() => {});
+    if (kepernyo !== false && nezet.requestFullscreen) {
+      nezet.requestFullscreen().catch(() => {});
+    }
     nezet.focus();
     lepo(aktualis());
   }
