@@ -32,10 +32,7 @@ void Forma(Komponens_elemzes& k, const std::vector<Fd>& fedes,
       const Halmaz ad = lezart(resz) & ~resz & ~elsodleges;
       if (ad == 0) continue;
       const uint32_t a = Oszlopai(ad)[0];
-      Halmaz bal = resz;
-      for (uint32_t q : Oszlopai(resz)) {
-        if (lezart(bal & ~Bit(q)) & Bit(a)) bal &= ~Bit(q);
-      }
+      const Halmaz bal = Szukit(resz, Bit(a), fedes);
       sert(Normalforma::k2NF, {Normalforma::k2NF, false, bal, Bit(a), kulcs});
       return;
     }

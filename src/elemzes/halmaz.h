@@ -27,11 +27,13 @@ inline std::vector<uint32_t> Oszlopai(Halmaz h) {
 
 inline bool Resze(Halmaz a, Halmaz b) { return (a & ~b) == 0; }
 
-// Sets by size, then by their columns in ascending order.
+// Sets by size, then by their columns in ascending order: of two sets of
+// one size, the one that holds the lowest column where they differ.
 inline bool Elobb(Halmaz a, Halmaz b) {
   const int na = __builtin_popcountll(a), nb = __builtin_popcountll(b);
   if (na != nb) return na < nb;
-  return Oszlopai(a) < Oszlopai(b);
+  const Halmaz d = a ^ b;
+  return (a & d & (~d + 1)) != 0;
 }
 
 #endif  // FELBONTAS_ELEMZES_HALMAZ_H_

@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
-namespace {
-
-// A key within the superkey `t`: its columns dropped one by one while the
-// rest still determines s.
 Halmaz Szukit(Halmaz t, Halmaz s, const std::vector<Fd>& fd) {
   for (uint32_t p : Oszlopai(t)) {
     if (Resze(s, Lezaras(t & ~Bit(p), fd))) t &= ~Bit(p);
   }
   return t;
 }
-
-}  // namespace
 
 bool Kulcsok(Halmaz s, const std::vector<Fd>& fd, size_t korlat,
              std::vector<Halmaz>& kulcsok) {

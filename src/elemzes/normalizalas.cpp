@@ -21,11 +21,7 @@ bool Transzverzalis(Halmaz k, std::vector<Halmaz>& t) {
     }
     for (uint32_t p : Oszlopai(k)) uj.push_back(a | Bit(p));
   }
-  auto kisebb = [](Halmaz a, Halmaz b) {
-    const int na = __builtin_popcountll(a), nb = __builtin_popcountll(b);
-    return na != nb ? na < nb : a < b;
-  };
-  std::sort(uj.begin(), uj.end(), kisebb);
+  std::sort(uj.begin(), uj.end(), Elobb);
   uj.erase(std::unique(uj.begin(), uj.end()), uj.end());
   t.clear();
   for (Halmaz a : uj) {
@@ -40,14 +36,6 @@ bool Transzverzalis(Halmaz k, std::vector<Halmaz>& t) {
 
 bool Szuperkulcs(Halmaz x, Halmaz r, const std::vector<Fd>& fedes) {
   return Resze(r, Lezaras(x, fedes));
-}
-
-// The left side `x` cut down to the columns that `a` needs.
-Halmaz Szukitett(Halmaz x, uint32_t a, const std::vector<Fd>& fedes) {
-  for (uint32_t p : Oszlopai(x)) {
-    if (Lezaras(x & ~Bit(p), fedes) & Bit(a)) x &= ~Bit(p);
-  }
-  return x;
 }
 
 // The step that splits `r`, if something in it breaks `forma`.
@@ -128,7 +116,7 @@ bool Normalformaja(const std::string& szo, Normalforma& forma) {
 
 Szeles_bcnf Szeles_bcnf_e(Halmaz r, const std::vector<Fd>& fedes, Halmaz& x) {
   auto lezart = [&](Halmaz y) { return Lezaras(y, fedes) & r; };
-  auto sert = [&](Halmaz y) { return !Resze(r, lezart(y)); };
+  auto sert = [&](Halmaz y) { return !Szuperkulcs(y, r, fedes); };
   // The cover's own FDs within r.
   for (const Fd& f : fedes) {
     if (Resze(f.bal, r) && (r & Bit(f.jobb)) && sert(f.bal)) {
@@ -145,7 +133,7 @@ Szeles_bcnf Szeles_bcnf_e(Halmaz r, const std::vector<Fd>& fedes, Halmaz& x) {
       const Halmaz y = r & ~Bit(p) & ~Bit(q);
       if (!(lezart(y) & Bit(p))) continue;
       par = true;
-      const Halmaz szuk = Szukitett(y, p, fedes);
+      const Halmaz szuk = Szukit(y, Bit(p), fedes);
       if (sert(szuk)) {
         x = szuk;
         return Szeles_bcnf::kNem;
@@ -169,19 +157,15 @@ Szeles_bcnf Szeles_bcnf_e(Halmaz r, const std::vector<Fd>& fedes, Halmaz& x) {
     auto szuper = std::find_if(antik.begin(), antik.end(),
                                [&](Halmaz y) { return !sert(y); });
     if (szuper == antik.end()) break;
-    Halmaz k = *szuper;
-    for (uint32_t p : Oszlopai(k)) {
-      if (!sert(k & ~Bit(p))) k &= ~Bit(p);
-    }
-    kulcsok.push_back(k);
-    if (kulcsok.size() > kLegtobbZart || !Transzverzalis(k, t)) {
+    kulcsok.push_back(Szukit(*szuper, r, fedes));
+    if (kulcsok.size() > kLegtobbZart || !Transzverzalis(kulcsok.back(), t)) {
       return Szeles_bcnf::kNyitott;
     }
   }
   for (Halmaz y : antik) {
     for (uint32_t p : Oszlopai(y)) {
       if (lezart(y & ~Bit(p)) & Bit(p)) {
-        x = Szukitett(y & ~Bit(p), p, fedes);
+        x = Szukit(y & ~Bit(p), Bit(p), fedes);
         return Szeles_bcnf::kNem;
       }
     }

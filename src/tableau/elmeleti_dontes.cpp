@@ -33,6 +33,16 @@ bool Rendez(uint32_t oszlopok, Fugges& f) {
   return true;
 }
 
+// Each MVD once: the set of those seen, written as Rendez writes them.
+using Latott =
+    std::set<std::pair<std::vector<uint32_t>, std::vector<uint32_t>>>;
+
+// Whether `f`, written as Rendez writes it, is one that can fail and that
+// was not seen before.
+bool Uj(uint32_t oszlopok, Fugges& f, Latott& volt) {
+  return Rendez(oszlopok, f) && volt.insert({f.bal, f.jobb}).second;
+}
+
 bool Cafol(const Kovetkeztetes& kov, const Fugges& f, Elmeleti_dontes& d) {
   d.kulonbozo.clear();
   if (kov.Kovetkezik(f, d.kulonbozo)) return false;
@@ -52,12 +62,9 @@ void Elmeletbol_dont(uint32_t oszlopok,
   d.aciklikus = Illesztesi_fa(oszlopok, komponensek, kFaKeret, fa);
   if (d.aciklikus) {
     // Each edge's MVD once, and none that always holds.
-    std::set<std::pair<std::vector<uint32_t>, std::vector<uint32_t>>> volt;
+    Latott volt;
     for (Fugges& f : fa) {
-      if (!Rendez(oszlopok, f) || !volt.insert({f.bal, f.jobb}).second) {
-        continue;
-      }
-      d.fa.push_back(std::move(f));
+      if (Uj(oszlopok, f, volt)) d.fa.push_back(std::move(f));
     }
     for (const Fugges& f : d.fa) {
       if (Cafol(kov, f, d)) return;
@@ -78,7 +85,7 @@ void Elmeletbol_dont(uint32_t oszlopok,
     }
   }
   // Equal components give the same MVD: it is tested once.
-  std::set<std::pair<std::vector<uint32_t>, std::vector<uint32_t>>> volt;
+  Latott volt;
   uint64_t munka = 0;
   for (std::vector<uint32_t>& jobb : sajat) {
     Fugges f;
@@ -88,9 +95,7 @@ void Elmeletbol_dont(uint32_t oszlopok,
       if (db[p] > 1) f.bal.push_back(p);
     }
     munka += f.bal.size() + f.jobb.size() + 1;
-    if (!Rendez(oszlopok, f) || !volt.insert({f.bal, f.jobb}).second) {
-      continue;
-    }
+    if (!Uj(oszlopok, f, volt)) continue;
     munka += kov.Meret() + oszlopok;
     if (munka > kKomponensKeret) return;
     if (Cafol(kov, f, d)) return;
@@ -100,7 +105,7 @@ void Elmeletbol_dont(uint32_t oszlopok,
 bool Vagasokbol_dont(uint32_t oszlopok, const std::vector<Vagas>& vagasok,
                      const Kovetkeztetes& kov, Elmeleti_dontes& d) {
   d = Elmeleti_dontes();
-  std::set<std::pair<std::vector<uint32_t>, std::vector<uint32_t>>> volt;
+  Latott volt;
   std::vector<Fugges> fa;
   Bazis b;
   std::vector<char> masodik(oszlopok), blokk;
@@ -122,9 +127,7 @@ bool Vagasokbol_dont(uint32_t oszlopok, const std::vector<Vagas>& vagasok,
     }
     for (uint32_t p : v.masodik) masodik[p] = 0;
     if (!jo) return false;
-    if (Rendez(oszlopok, f) && volt.insert({f.bal, f.jobb}).second) {
-      fa.push_back(std::move(f));
-    }
+    if (Uj(oszlopok, f, volt)) fa.push_back(std::move(f));
   }
   d.fa = std::move(fa);
   d.vagasokbol = true;

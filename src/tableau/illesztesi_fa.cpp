@@ -33,11 +33,8 @@ bool Illesztesi_fa(uint32_t oszlopok,
     return t.begin() + eleje[p];
   };
   auto egyedul = [&](uint32_t p) {  // the live component left holding p
-    for (auto j = elok_tartja(p); j != tartja[p].end(); ++j) {
-      ++munka;
-      if (el[*j]) return *j;
-    }
-    return kNincs;
+    const auto j = elok_tartja(p);
+    return j != tartja[p].end() ? *j : kNincs;
   };
   while (!teendo.empty() && elok > 1) {
     if (munka > keret) return false;
@@ -85,10 +82,11 @@ bool Illesztesi_fa(uint32_t oszlopok,
   }
   if (elok > 1) return false;
   // Children are removed before their parents: each subtree's columns are
-  // its own and its children's, gathered in removal order.
-  std::vector<std::vector<uint32_t>> gyerekek(k), reszfa(k);
+  // its own and those of its children's MVDs, gathered in removal order.
+  std::vector<std::vector<uint32_t>> gyerekek(k);
   for (uint32_t i : sorrend) gyerekek[szulo[i]].push_back(i);
   std::vector<uint32_t> latott(oszlopok, kNincs);
+  std::vector<size_t> hol(k);  // each removed component's MVD in mvdk
   for (uint32_t i : sorrend) {
     Fugges f;
     f.tobbertekes = true;
@@ -100,12 +98,9 @@ bool Illesztesi_fa(uint32_t oszlopok,
       }
     };
     felvesz(komponensek[i]);
-    for (uint32_t j : gyerekek[i]) {
-      felvesz(reszfa[j]);
-      std::vector<uint32_t>().swap(reszfa[j]);
-    }
+    for (uint32_t j : gyerekek[i]) felvesz(mvdk[hol[j]].jobb);
     if (munka > keret) return false;
-    reszfa[i] = f.jobb;
+    hol[i] = mvdk.size();
     mvdk.push_back(std::move(f));
   }
   return true;
