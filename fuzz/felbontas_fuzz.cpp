@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "explain/ellenpelda.h"
+#include "explain/jelentes_szoveg.h"
 #include "explain/json_jelentes.h"
 #include "explain/latex.h"
 #include "explain/magyarazat.h"
-#include "explain/szoveges.h"
 #include "input/beolvasas.h"
 #include "input/elemzo.h"
 #include "input/kodolas.h"

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "explain/jelentes_szoveg.h"
 #include "explain/json_jelentes.h"
 #include "explain/latex.h"
 #include "explain/magyarazat.h"
-#include "explain/szoveges.h"
 #include "run/foprogram.h"
 
 namespace {

@@ -8,11 +8,8 @@
 #include "explain/iras.h"
 #include "explain/magyarazat.h"
 
-// The report of felbontas-magyaraz, in UTF-8: the attributes and components,
-// the initial tableau, the chase steps, the final tableau, the verdict with
-// its reason, and dependency preservation. Its size follows the input's,
-// since steps and grids are left out of large tableaux.
-void Szovegesen(const Magyarazat& m, std::string& ki);
+// The pieces of felbontas-magyaraz's text reports (the whole report is
+// jelentes_szoveg.h's).
 
 // One step as a sentence: 'B->C: rows 1, 2 agree on B; C: b1_3 -> a__3'.
 std::string Lepes_mondat(const Magyarazat& m, const Lepes& l,

@@ -1,0 +1,36 @@
+#include "explain/jelentes_szoveg.h"
+
+#include "explain/szoveges.h"
+#include "kozos/uzenet.h"
+
+void Szovegesen(const Magyarazat& m, std::string& ki) {
+  if (m.kerdes_e) {
+    Kerdes_szovegesen(m, ki);
+    return;
+  }
+  if (m.lezaras_e) {
+    Lezaras_szovegesen(m, ki);
+    return;
+  }
+  if (m.normalizalas_e) {
+    Normalizalas_szovegesen(m, ki);
+    return;
+  }
+  const Bemenet& be = m.be.bemenet;
+  Tippek_szovegesen(m, ki);
+  Attributumok(be, ki);
+  ki += _("Components (rows):");
+  ki += "\n";
+  for (uint32_t r = 0; r < be.Felbontas.size(); ++r) {
+    ki += "  " + Szam(r + 1) + " " + be.Szoveg(be.komponens_sorok[r]) + "\n";
+  }
+  ki += "\n";
+  Lancolas(m, ki);
+  ki += "\n";
+  Itelet(m, ki);
+  Ket_soros_racs(m, ki);
+  ki += "\n";
+  Megorzes_szovegesen(m, ki);
+  ki += "\n";
+  Elemzes_szovegesen(m, ki);
+}

@@ -1,0 +1,15 @@
+#ifndef FELBONTAS_EXPLAIN_JELENTES_SZOVEG_H_
+#define FELBONTAS_EXPLAIN_JELENTES_SZOVEG_H_
+
+#include <string>
+
+#include "explain/magyarazat.h"
+
+// The report of felbontas-magyaraz, in UTF-8, for the question asked: for
+// the lossless question the attributes and components, the initial
+// tableau, the chase steps, the final tableau, the verdict with its reason,
+// dependency preservation and the analysis. Its size follows the input's,
+// since steps and grids are left out of large tableaux.
+void Szovegesen(const Magyarazat& m, std::string& ki);
+
+#endif  // FELBONTAS_EXPLAIN_JELENTES_SZOVEG_H_
