@@ -202,25 +202,30 @@ const Racs = (() => {
   // view beside its sticky header and row labels: all of them where they
   // fit, else the changed ones; and none is even partly beneath the header
   // or the labels. With `kicsinyit`, marked cells too far apart to share
-  // the view are brought together by smaller type, down to half.
+  // the view are brought together by smaller type, down to three quarters;
+  // where even that is too little, the type stays as it was.
   function gorget(doboz, cellak, kicsinyit = false) {
     const tabla = doboz.querySelector('table');
     if (kicsinyit && tabla) tabla.style.fontSize = '';
     if (!cellak.length) return;
     if (kicsinyit) {
+      const kell = () => {
+        const szelek = cellak.map((c) => c.getBoundingClientRect());
+        return Math.max(...szelek.map((r) => r.right)) -
+               Math.min(...szelek.map((r) => r.left)) +
+               doboz.querySelector('tbody th').offsetWidth;
+      };
       // Borders do not scale with the type: measured again, three times
       // at most.
       const alap = parseFloat(getComputedStyle(tabla).fontSize);
       let arany = 1;
-      for (let i = 0; i < 3 && arany > 0.5; ++i) {
-        const szelek = cellak.map((c) => c.getBoundingClientRect());
-        const kell = Math.max(...szelek.map((r) => r.right)) -
-                     Math.min(...szelek.map((r) => r.left)) +
-                     doboz.querySelector('tbody th').offsetWidth;
-        if (kell <= doboz.clientWidth) break;
-        arany = Math.max(0.5, arany * doboz.clientWidth / kell * 0.97);
+      let fer = kell() <= doboz.clientWidth;
+      for (let i = 0; i < 3 && !fer && arany > 0.75; ++i) {
+        arany = Math.max(0.75, arany * doboz.clientWidth / kell() * 0.97);
         tabla.style.fontSize = arany * alap + 'px';
+        fer = kell() <= doboz.clientWidth;
       }
+      if (!fer) tabla.style.fontSize = '';
     }
     const d = doboz.getBoundingClientRect();
     const fej = doboz.querySelector('thead').offsetHeight;
