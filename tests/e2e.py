@@ -489,8 +489,9 @@ def json_reports():
               "nem vesztes\u00e9gmentes")
         check(label + " all-a row", doc["all_a_row"] is None, not lossless)
         check(label + " checked", doc["counterexample_checked"], not lossless)
-        small = (doc["rows"] <= 200 and doc["columns"] <= 30 and
-                 doc["method"] == "chase")
+        small = (doc["rows"] <= 200 and doc["columns"] <= 200 and
+                 doc["rows"] * doc["columns"] <= 1 << 17 and
+                 doc["step_count"] <= 10000 and doc["method"] == "chase")
         check(label + " grids", doc["initial"] is not None, small)
         check(label + " implication's findings",
               (doc["join_tree"] is not None, doc["implied_mvd"] is not None),

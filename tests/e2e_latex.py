@@ -43,9 +43,14 @@ ROWS = [
     (read(os.path.join(CASES, "magyaraz", "mvd_lossy.in")), [],
      ["new row", "Multivalued dependencies are not part of this test.",
       "A↠B", "A→D"]),
-    # Too wide to draw, yet every step listed.
+    # Wide: drawn in groups of columns, every step listed.
     (read(os.path.join(CASES, "magyaraz", "too_wide.in")), [],
-     ["too many to draw", "X30→X31: rows 27, 31 agree on X30"]),
+     ["Initial tableau", "Final tableau", "X30→X31: rows 27, 31 agree on X30",
+      "31 b31,1 b31,2", "X13 X14"]),
+    # Too wide to draw, yet every step listed.
+    (",".join("C%03d" % i for i in range(200)).encode() + b"\nC000,C200\n\n"
+     b"C000->C200\n", [],
+     ["too many to draw", "C000→C200: rows 1, 2 agree on C000"]),
     (b"A,B\nB,C\n\nA->B\nB->C\n", ["--implies", "A->C"],
      ["Question: does A→C follow?", "Verdict: következik (follows)"]),
     # The proposed decomposition, with the check, in both languages.

@@ -40,6 +40,10 @@ const Kodolo = (() => {
 
   // {bajtok, utf8}: utf8 is set when the text needed UTF-8.
   function kodol(szoveg) {
+    // ASCII is the same bytes in both, and the encoder is quicker at it.
+    if (/^[\x00-\x7f]*$/.test(szoveg)) {
+      return {bajtok: new TextEncoder().encode(szoveg), utf8: false};
+    }
     const l = latin2Bajtok(szoveg);
     return l ? {bajtok: l, utf8: false}
              : {bajtok: new TextEncoder().encode(szoveg), utf8: true};

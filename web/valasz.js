@@ -203,7 +203,7 @@ const Valasz = (() => {
     // Implication's two rows, when they fit a grid.
     const ket_sor = doc.counterexample_relation;
     if (ket_sor) {
-      if (doc.columns <= 30) hely.appendChild(relacio(doc, ket_sor));
+      if (doc.columns <= 200) hely.appendChild(relacio(doc, ket_sor));
       return;
     }
     if (doc.goal) {

@@ -177,7 +177,12 @@ std::string Latex_szoveg(std::string_view utf8) {
     const uint32_t c = Kodpont(utf8, i);
     Karakter(utf8, eleje, i, c, ki);
     futas = c == ' ' ? 0 : futas + 1;
-    if (futas % 20 == 0 && futas > 0 && i < utf8.size()) ki += "\\allowbreak{}";
+    // And after a comma that no space follows, as in a list of names.
+    const bool vesszo = c == ',' && i < utf8.size() && utf8[i] != ' ';
+    if (vesszo) futas = 0;
+    if ((vesszo || (futas % 20 == 0 && futas > 0)) && i < utf8.size()) {
+      ki += "\\allowbreak{}";
+    }
   }
   return ki;
 }

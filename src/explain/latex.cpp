@@ -1,10 +1,15 @@
 #include "explain/latex.h"
 
+#include <algorithm>
+
 #include "explain/iras.h"
 #include "explain/szoveges.h"
 #include "kozos/uzenet.h"
 
 namespace {
+
+// A tableau's group of columns is at most this many characters wide.
+constexpr size_t kCsoportSzeles = 100;
 
 const char kEleje[] =
     "\\documentclass[a4paper]{article}\n"
@@ -59,21 +64,33 @@ void Bekezdesek(const std::string& sorok, bool kiemel, std::string& ki) {
 // the counterexample names, with their numbers in bold.
 void Tablazat(const Tabla& t, const Bemenet& be, std::string& ki,
               uint32_t tiszta = 0, bool ket_sor = false) {
-  ki += "\\tabla{\\begin{tabular}{r|" + std::string(t.oszlopok, 'l') + "}\n";
+  // Cut into groups of columns as the text report's grid is: a wide one
+  // shrunk to the page would be too small to read.
+  std::vector<size_t> szeles(t.oszlopok);
   for (uint32_t p = 0; p < t.oszlopok; ++p) {
-    ki += " & \\textbf{" + Latex_fejlec(be.Szoveg(be.Attributumok[p])) + "}";
-  }
-  ki += " \\\\\n\\hline\n";
-  for (uint32_t r = 0; r < t.sorok; ++r) {
-    ki += r + 1 == tiszta    ? "\\textbf{" + Szam(r + 1) + "}~$\\checkmark$"
-          : ket_sor && r < 2 ? "\\textbf{" + Szam(r + 1) + "}"
-                             : Szam(r + 1);
-    for (uint32_t p = 0; p < t.oszlopok; ++p) {
-      ki += " & " + kLatexIras.szimbolum(t.Cella(r, p), p);
+    szeles[p] = be.Szoveg(be.Attributumok[p]).size();
+    for (uint32_t r = 0; r < t.sorok; ++r) {
+      szeles[p] = std::max(szeles[p], Szimbolum(t.Cella(r, p), p).size());
     }
-    ki += " \\\\\n";
   }
-  ki += "\\end{tabular}}\n";
+  const size_t cimke = Szam(t.sorok).size() + (tiszta > 0 ? 2 : 0);
+  for (const auto& [tol, ig] : Oszlopcsoportok(szeles, cimke, kCsoportSzeles)) {
+    ki += "\\tabla{\\begin{tabular}{r|" + std::string(ig - tol, 'l') + "}\n";
+    for (uint32_t p = tol; p < ig; ++p) {
+      ki += " & \\textbf{" + Latex_fejlec(be.Szoveg(be.Attributumok[p])) + "}";
+    }
+    ki += " \\\\\n\\hline\n";
+    for (uint32_t r = 0; r < t.sorok; ++r) {
+      ki += r + 1 == tiszta    ? "\\textbf{" + Szam(r + 1) + "}~$\\checkmark$"
+            : ket_sor && r < 2 ? "\\textbf{" + Szam(r + 1) + "}"
+                               : Szam(r + 1);
+      for (uint32_t p = tol; p < ig; ++p) {
+        ki += " & " + kLatexIras.szimbolum(t.Cella(r, p), p);
+      }
+      ki += " \\\\\n";
+    }
+    ki += "\\end{tabular}}\n";
+  }
 }
 
 // A numbered list, or "none"; with `hasabok`, a long one of short items

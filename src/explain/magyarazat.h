@@ -16,8 +16,10 @@
 
 // Steps are kept for tableaux of at most kLegtobbSor rows and
 // kLegtobbLepesCella cells, up to kLegtobbLepes of them; beyond that only
-// their number. Grids are drawn up to kLegtobbOszlop columns.
+// their number. Grids are drawn up to kLegtobbRacsOszlop columns, in groups
+// of columns where wide; lists of names show their first kLegtobbOszlop.
 constexpr uint32_t kLegtobbOszlop = 30;
+constexpr uint32_t kLegtobbRacsOszlop = 200;
 constexpr uint32_t kLegtobbSor = 200;
 constexpr uint64_t kLegtobbLepesCella = uint64_t{1} << 17;
 constexpr uint64_t kLegtobbLepes = 10000;

@@ -47,7 +47,7 @@ bool Lepesezheto(const Tabla& t) {
 void Racs_marad_e(Magyarazat& m) {
   m.lepesekkel =
       !m.elmeletbol && Lepesezheto(m.vegso) && m.lepesek.size() == m.lepesszam;
-  m.racs = m.lepesekkel && m.vegso.oszlopok <= kLegtobbOszlop;
+  m.racs = m.lepesekkel && m.vegso.oszlopok <= kLegtobbRacsOszlop;
   if (!m.lepesekkel) {
     m.kezdo = Tabla();
     m.lepesek.clear();

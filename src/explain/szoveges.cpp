@@ -12,6 +12,8 @@ namespace {
 // A dependency's text longer than this is named by its number in steps, so
 // that the steps do not repeat it.
 constexpr size_t kLegfeljebbIdezett = 120;
+// A grid's lines are at most this wide, where its columns allow.
+constexpr size_t kRacsSorhossz = 100;
 
 }  // namespace
 
@@ -19,12 +21,13 @@ std::string Szam(uint64_t n) { return std::to_string(n); }
 
 std::string Nevek(const std::vector<uint32_t>& oszlopok, const Bemenet& be,
                   const Iras& ir) {
+  // Joined first, so that a line may break after each comma.
   std::string ki;
   for (uint32_t p : oszlopok) {
     if (!ki.empty()) ki += ",";
-    ki += ir.nev(be.Szoveg(be.Attributumok[p]));
+    ki += be.Szoveg(be.Attributumok[p]);
   }
-  return ki;
+  return ir.nev(ki);
 }
 
 namespace {
@@ -36,6 +39,23 @@ size_t Szelesseg(std::string_view s) {
 }
 
 }  // namespace
+
+std::vector<std::pair<uint32_t, uint32_t>> Oszlopcsoportok(
+    const std::vector<size_t>& szeles, size_t cimke, size_t sorhossz) {
+  std::vector<std::pair<uint32_t, uint32_t>> csoportok;
+  size_t hossz = 0;
+  for (uint32_t p = 0; p < szeles.size(); ++p) {
+    const size_t w = szeles[p] + 2;
+    // A column wider than the line stands alone.
+    if (csoportok.empty() || hossz + w > sorhossz) {
+      csoportok.push_back({p, p});
+      hossz = cimke + 2;
+    }
+    hossz += w;
+    csoportok.back().second = p + 1;
+  }
+  return csoportok;
+}
 
 void Racs(const Tabla& t, const Bemenet& be, std::string& ki) {
   const size_t cimke = std::to_string(t.sorok).size();
@@ -60,15 +80,22 @@ void Racs(const Tabla& t, const Bemenet& be, std::string& ki) {
     ki += sor + "\n";
     sor.clear();
   };
-  cella("", cimke);
-  for (uint32_t p = 0; p < t.oszlopok; ++p) cella(fejlec[p], szeles[p]);
-  sor_vege();
-  for (uint32_t r = 0; r < t.sorok; ++r) {
-    cella(std::to_string(r + 1), cimke);
-    for (uint32_t p = 0; p < t.oszlopok; ++p) {
-      cella(Szimbolum(t.Cella(r, p), p), szeles[p]);
-    }
+  // A grid too wide for a line is drawn in groups of columns, one under
+  // the other, each with the row numbers.
+  const auto csoportok = Oszlopcsoportok(szeles, cimke, kRacsSorhossz);
+  for (size_t c = 0; c < csoportok.size(); ++c) {
+    const auto [tol, ig] = csoportok[c];
+    if (c > 0) ki += "\n";
+    cella("", cimke);
+    for (uint32_t p = tol; p < ig; ++p) cella(fejlec[p], szeles[p]);
     sor_vege();
+    for (uint32_t r = 0; r < t.sorok; ++r) {
+      cella(std::to_string(r + 1), cimke);
+      for (uint32_t p = tol; p < ig; ++p) {
+        cella(Szimbolum(t.Cella(r, p), p), szeles[p]);
+      }
+      sor_vege();
+    }
   }
 }
 
@@ -392,7 +419,7 @@ std::string Elmelet_bevezetese(const Magyarazat& m) {
 
 void Ket_soros_racs(const Magyarazat& m, std::string& ki) {
   if (!m.elmeletbol || m.ket_sor.sorok == 0 ||
-      m.ket_sor.oszlopok > kLegtobbOszlop) {
+      m.ket_sor.oszlopok > kLegtobbRacsOszlop) {
     return;
   }
   ki += "\n";

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "explain/iras.h"
@@ -23,6 +24,10 @@ std::string Szam(uint64_t n);
 // Column names, comma-separated.
 std::string Nevek(const std::vector<uint32_t>& oszlopok, const Bemenet& be,
                   const Iras& ir = kSzovegesIras);
+// Columns of these widths, `cimke` the row label's, cut into runs [tol, ig)
+// whose line stays within `sorhossz`.
+std::vector<std::pair<uint32_t, uint32_t>> Oszlopcsoportok(
+    const std::vector<size_t>& szeles, size_t cimke, size_t sorhossz);
 // A tableau as a grid of padded symbols under the attribute names.
 void Racs(const Tabla& t, const Bemenet& be, std::string& ki);
 // The input's slips, if any, under "Hints:".

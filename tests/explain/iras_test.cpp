@@ -19,7 +19,8 @@ TEST(LatexSzoveg, EscapesWhatTexWouldReadAsCommands) {
       // T1 would make dashes, guillemets and quotes of these.
       {"a--b", "a-{}-{}b"},
       {"<<>>", "<{}<{}>{}>{}"},
-      {",,", ",{},{}"},
+      {",,", ",{}\\allowbreak{},{}"},
+      {"A,B, C", "A,{}\\allowbreak{}B,{} C"},
       {"`'\"", "\\textasciigrave{}\\textquotesingle{}\\textquotedbl{}"},
       {"Név Ő ű Ł", "Név Ő ű Ł"},
       // Characters that a basic installation does not set.

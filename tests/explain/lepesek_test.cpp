@@ -60,11 +60,13 @@ TEST(Lepesek, AreListedWhateverTheWidthUpToTheirLimits) {
     bool lepesekkel, racs;
   } esetek[] = {
       {"two rows, 30 columns", Lanc(30, false, false), "", true, true},
-      {"two rows, 32 columns", Lanc(32, false, false), "", true, false},
-      {"31 rows, 32 columns", Lanc(32, true, false), "", true, false},
+      {"two rows, 32 columns", Lanc(32, false, false), "", true, true},
+      {"31 rows, 32 columns", Lanc(32, true, false), "", true, true},
       {"goal over 32 columns", Lanc(32, true, false), "X00000->X00031", true,
-       false},
-      {"MVD chain, 41 columns", Lanc(41, true, true), "", true, false},
+       true},
+      {"MVD chain, 41 columns", Lanc(41, true, true), "", true, true},
+      {"two rows, 200 columns", Lanc(200, false, false), "", true, true},
+      {"two rows, 201 columns", Lanc(201, false, false), "", true, false},
       // 150 * 149 / 2 steps, past the step limit.
       {"150-column staircase", Lanc(150, true, false), "", false, false},
       // Two rows, past the cells kept for steps.

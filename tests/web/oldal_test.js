@@ -25,9 +25,14 @@ function jelentes_racs(jelentes, cim) {
   const sorok = jelentes.split('\n');
   const i = sorok.indexOf(cim);
   if (i < 0) return null;
+  // A wide grid comes in groups of columns, one under the other, each
+  // indented under its heading.
   const racs = [];
-  for (let k = i + 2; k < sorok.length && sorok[k] !== ''; ++k) {
-    racs.push(sorok[k].trim().split(/\s+/).slice(1));
+  for (let k = i + 1; k < sorok.length && sorok[k].startsWith(' '); ++k) {
+    for (let r = 0; sorok[++k]; ++r) {
+      const cellak = sorok[k].trim().split(/\s+/).slice(1);
+      racs[r] = (racs[r] || []).concat(cellak);
+    }
   }
   return racs;
 }

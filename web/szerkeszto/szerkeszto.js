@@ -60,6 +60,12 @@ export function letrehoz(host, {cimke, tulNagy, atveszi, elobb}) {
   const jellemez = () => view.dispatch({effects: jellemzok.reconfigure(
       EditorView.contentAttributes.of({...attr}))});
   let atallit = false;  // a change made by the page, not by the user
+  // The page says it is busy first, and takes the text once that is on
+  // screen: a large text takes a while.
+  const atad = (szoveg) => {
+    if (elobb) elobb();
+    requestAnimationFrame(() => setTimeout(() => atveszi(szoveg())));
+  };
   const view = new EditorView({
     parent: host,
     state: EditorState.create({
@@ -85,12 +91,24 @@ export function letrehoz(host, {cimke, tulNagy, atveszi, elobb}) {
               !tulNagy(tr.newDoc.length)) {
             return tr;
           }
-          // The page says it is busy first, and takes the text once that
-          // is on screen: a large paste takes a while.
           const uj = tr.newDoc;
-          if (elobb) elobb();
-          requestAnimationFrame(() => setTimeout(() => atveszi(uj.toString())));
+          atad(() => uj.toString());
           return [];
+        }),
+        // A paste that large is taken before the editor splits it into
+        // lines, which would cost more than reading it.
+        EditorView.domEventHandlers({
+          paste(e, v) {
+            const s = e.clipboardData && e.clipboardData.getData('text/plain');
+            const {from, to} = v.state.selection.main;
+            if (!s || v.state.readOnly || !tulNagy ||
+                !tulNagy(v.state.doc.length - (to - from) + s.length)) {
+              return false;
+            }
+            e.preventDefault();
+            atad(() => v.state.sliceDoc(0, from) + s + v.state.sliceDoc(to));
+            return true;
+          },
         }),
       ],
     }),
