@@ -225,6 +225,7 @@ def main():
         ("popular A, 2000 A->Bi", popular_real_work(2000)),
         ("classroom", CLASSROOM),
         ("star k=1000, lossless", star(1000)),
+        ("star k=16000, lossless", star(16000)),
         ("star k=5, lossy", star(5, lossy=True)),
         ("star k=6, lossy", star(6, lossy=True)),
         ("star k=8, lossy", star(8, lossy=True)),

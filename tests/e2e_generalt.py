@@ -37,6 +37,10 @@ CASES = [
     ("400 components A and B,C,D", bench.narrow(400)[0], LOSSY),
     ("87000 components, 9000 FDs", bench.wide_fd_check(87000, 9000)[0], LOSSY),
     ("star of 8 with C", bench.star(8, lossy=True)[0], LOSSY),
+    # One basis of A serves every edge of the star's join tree, which is a
+    # star too, not a path of 16000 edges.
+    ("star of 16000", bench.star(16000)[0], LOSSLESS),
+    ("star of 16000 with C", bench.star(16000, lossy=True)[0], LOSSY),
 ]
 
 with tempfile.TemporaryDirectory() as tmp:

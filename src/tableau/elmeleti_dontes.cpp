@@ -15,37 +15,65 @@ constexpr uint64_t kKomponensKeret = uint64_t{1} << 27;
 
 // X->>Y and X->>(U - X - Y) follow together: written with the smaller of
 // the two right sides, without X, both sides in column order. False for an
-// MVD that always holds.
-bool Rendez(uint32_t oszlopok, Fugges& f) {
-  std::vector<char> benne(oszlopok, 0);
+// MVD that always holds. In time linear in the MVD's size: the other side
+// is listed only where it is the smaller. `benne` has a zero for each
+// column, before and after.
+bool Rendez(uint32_t oszlopok, Fugges& f, std::vector<char>& benne) {
   for (uint32_t p : f.bal) benne[p] = 1;
-  std::vector<uint32_t> jobb, tobbi;
+  std::vector<uint32_t> jobb;
   for (uint32_t p : f.jobb) {
     if (!benne[p]) jobb.push_back(p), benne[p] = 2;
   }
-  for (uint32_t p = 0; p < oszlopok; ++p) {
-    if (!benne[p]) tobbi.push_back(p);
+  uint32_t bal = 0;
+  for (uint32_t p : f.bal) bal += benne[p] == 1 ? (benne[p] = 3, 1) : 0;
+  const uint64_t tobbi = uint64_t{oszlopok} - bal - jobb.size();
+  const bool jo = !jobb.empty() && tobbi > 0;
+  if (jo && tobbi < jobb.size()) {
+    jobb.clear();
+    for (uint32_t p = 0; p < oszlopok; ++p) {
+      if (!benne[p]) jobb.push_back(p);
+    }
   }
-  if (jobb.empty() || tobbi.empty()) return false;
-  f.jobb = tobbi.size() < jobb.size() ? std::move(tobbi) : std::move(jobb);
+  for (uint32_t p : f.bal) benne[p] = 0;
+  for (uint32_t p : f.jobb) benne[p] = 0;
+  if (!jo) return false;
+  f.jobb = std::move(jobb);
   std::sort(f.bal.begin(), f.bal.end());
   std::sort(f.jobb.begin(), f.jobb.end());
   return true;
 }
 
 // Each MVD once: the set of those seen, written as Rendez writes them.
-using Latott =
-    std::set<std::pair<std::vector<uint32_t>, std::vector<uint32_t>>>;
+struct Latott {
+  explicit Latott(uint32_t oszlopok) : oszlopok(oszlopok), benne(oszlopok) {}
+  uint32_t oszlopok;
+  std::vector<char> benne;
+  std::set<std::pair<std::vector<uint32_t>, std::vector<uint32_t>>> volt;
+};
 
 // Whether `f`, written as Rendez writes it, is one that can fail and that
 // was not seen before.
-bool Uj(uint32_t oszlopok, Fugges& f, Latott& volt) {
-  return Rendez(oszlopok, f) && volt.insert({f.bal, f.jobb}).second;
+bool Uj(Fugges& f, Latott& l) {
+  return Rendez(l.oszlopok, f, l.benne) && l.volt.insert({f.bal, f.jobb}).second;
 }
 
-bool Cafol(const Kovetkeztetes& kov, const Fugges& f, Elmeleti_dontes& d) {
+// The basis of the last left side asked: the edges of a join tree, and the
+// components of a star, share theirs.
+struct Bazistar {
+  std::vector<uint32_t> bal;
+  bool van = false;
+  Bazis b;
+};
+
+bool Cafol(const Kovetkeztetes& kov, const Fugges& f, Bazistar& t,
+           Elmeleti_dontes& d) {
+  if (!t.van || t.bal != f.bal) {
+    kov.Bazisa(f.bal, t.b);
+    t.bal = f.bal;
+    t.van = true;
+  }
   d.kulonbozo.clear();
-  if (kov.Kovetkezik(f, d.kulonbozo)) return false;
+  if (kov.Kovetkezik(f, t.b, d.kulonbozo)) return false;
   d.cafolt = f;
   d.eredmeny = Elmeleti_dontes::kNemVesztesegmentes;
   return true;
@@ -62,12 +90,13 @@ void Elmeletbol_dont(uint32_t oszlopok,
   d.aciklikus = Illesztesi_fa(oszlopok, komponensek, kFaKeret, fa);
   if (d.aciklikus) {
     // Each edge's MVD once, and none that always holds.
-    Latott volt;
+    Latott volt(oszlopok);
     for (Fugges& f : fa) {
-      if (Uj(oszlopok, f, volt)) d.fa.push_back(std::move(f));
+      if (Uj(f, volt)) d.fa.push_back(std::move(f));
     }
+    Bazistar t;
     for (const Fugges& f : d.fa) {
-      if (Cafol(kov, f, d)) return;
+      if (Cafol(kov, f, t, d)) return;
     }
     d.eredmeny = Elmeleti_dontes::kVesztesegmentes;
     return;
@@ -85,7 +114,8 @@ void Elmeletbol_dont(uint32_t oszlopok,
     }
   }
   // Equal components give the same MVD: it is tested once.
-  Latott volt;
+  Latott volt(oszlopok);
+  Bazistar t;
   uint64_t munka = 0;
   for (std::vector<uint32_t>& jobb : sajat) {
     Fugges f;
@@ -95,17 +125,17 @@ void Elmeletbol_dont(uint32_t oszlopok,
       if (db[p] > 1) f.bal.push_back(p);
     }
     munka += f.bal.size() + f.jobb.size() + 1;
-    if (!Uj(oszlopok, f, volt)) continue;
-    munka += kov.Meret() + oszlopok;
+    if (!Uj(f, volt)) continue;
+    if (!t.van || t.bal != f.bal) munka += kov.Meret() + oszlopok;
     if (munka > kKomponensKeret) return;
-    if (Cafol(kov, f, d)) return;
+    if (Cafol(kov, f, t, d)) return;
   }
 }
 
 bool Vagasokbol_dont(uint32_t oszlopok, const std::vector<Vagas>& vagasok,
                      const Kovetkeztetes& kov, Elmeleti_dontes& d) {
   d = Elmeleti_dontes();
-  Latott volt;
+  Latott volt(oszlopok);
   std::vector<Fugges> fa;
   Bazis b;
   std::vector<char> masodik(oszlopok), blokk;
@@ -127,7 +157,7 @@ bool Vagasokbol_dont(uint32_t oszlopok, const std::vector<Vagas>& vagasok,
     }
     for (uint32_t p : v.masodik) masodik[p] = 0;
     if (!jo) return false;
-    if (Uj(oszlopok, f, volt)) fa.push_back(std::move(f));
+    if (Uj(f, volt)) fa.push_back(std::move(f));
   }
   d.fa = std::move(fa);
   d.vagasokbol = true;

@@ -57,8 +57,16 @@ bool Illesztesi_fa(uint32_t oszlopok,
       for (uint32_t p : e) {
         if (db[p] < db[ritka]) ritka = p;
       }
-      for (auto t = elok_tartja(ritka); t != tartja[ritka].end(); ++t) {
-        const uint32_t j = *t;
+      // From the last: it is removed last, so the tree grows wide, not
+      // deep, and its subtrees stay small (a star of k components is a
+      // star, not a path of k steps).
+      const auto eleje_t = elok_tartja(ritka);
+      std::vector<uint32_t>& tr = tartja[ritka];
+      while (tr.begin() + eleje[ritka] != tr.end() && !el[tr.back()]) {
+        tr.pop_back(), ++munka;
+      }
+      for (auto t = tr.end(); t != eleje_t;) {
+        const uint32_t j = *--t;
         if (!el[j] || j == i) continue;
         munka += e.size() + maradt[j].size();
         if (std::includes(maradt[j].begin(), maradt[j].end(), e.begin(),

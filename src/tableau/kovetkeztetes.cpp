@@ -87,22 +87,31 @@ bool Kovetkeztetes::Kovetkezik(const Fugges& cel,
                                std::vector<uint32_t>& kulonbozo) const {
   Bazis b;
   Bazisa(cel.bal, b);
+  return Kovetkezik(cel, b, kulonbozo);
+}
+
+bool Kovetkeztetes::Kovetkezik(const Fugges& cel, const Bazis& b,
+                               std::vector<uint32_t>& kulonbozo) const {
   uint32_t hibas = Bazis::kX;
   if (!cel.tobbertekes) {
     for (uint32_t p : cel.jobb) {
       if (!b.lezart[p]) hibas = b.blokk[p];
     }
   } else {
-    // Y - X must take each block it meets whole.
-    std::vector<uint32_t> benne(b.meret.size(), 0);
-    std::vector<bool> volt(oszlopok_);
-    for (uint32_t p : cel.jobb) {
-      if (b.blokk[p] == Bazis::kX || volt[p]) continue;
-      volt[p] = true;
-      ++benne[b.blokk[p]];
+    // Y - X must take each block it meets whole: the blocks of its columns,
+    // sorted, each counted against its size.
+    std::vector<uint32_t> oszlop(cel.jobb), blokk;
+    std::sort(oszlop.begin(), oszlop.end());
+    oszlop.erase(std::unique(oszlop.begin(), oszlop.end()), oszlop.end());
+    for (uint32_t p : oszlop) {
+      if (b.blokk[p] != Bazis::kX) blokk.push_back(b.blokk[p]);
     }
-    for (uint32_t k = 0; k < benne.size(); ++k) {
-      if (benne[k] > 0 && benne[k] < b.meret[k]) hibas = k;
+    std::sort(blokk.begin(), blokk.end());
+    for (size_t i = 0; i < blokk.size();) {
+      size_t j = i;
+      while (j < blokk.size() && blokk[j] == blokk[i]) ++j;
+      if (j - i < b.meret[blokk[i]]) hibas = blokk[i];
+      i = j;
     }
   }
   if (hibas == Bazis::kX) return true;

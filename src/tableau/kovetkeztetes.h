@@ -31,6 +31,10 @@ class Kovetkeztetes {
   // of the basis of its left side: two rows that differ exactly there
   // satisfy every dependency and break the goal.
   bool Kovetkezik(const Fugges& cel, std::vector<uint32_t>& kulonbozo) const;
+  // The same, with `b` the basis of its left side: in time linear in the
+  // goal's size, then, where it follows.
+  bool Kovetkezik(const Fugges& cel, const Bazis& b,
+                  std::vector<uint32_t>& kulonbozo) const;
 
   // X+ when every dependency is functional, in time linear in their size:
   // an FD fires once its last left-hand column is in. `lepesek` receives,

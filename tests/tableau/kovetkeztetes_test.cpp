@@ -172,6 +172,22 @@ TEST(Illesztesi_fa, TellsAcyclicFromCyclic) {
   }
 }
 
+// A star of k components A,Bi hangs each below one that is left to the end:
+// its MVDs are as large as its components, where a path of k edges would
+// make them k^2 in all, past a budget linear in k.
+TEST(Illesztesi_fa, KeepsAStarWithinItsSize) {
+  for (uint32_t k : {3u, 100u, 20000u}) {
+    std::vector<std::vector<uint32_t>> komponensek;
+    for (uint32_t i = 1; i <= k; ++i) komponensek.push_back({0, i});
+    std::vector<Fugges> mvdk;
+    ASSERT_TRUE(Illesztesi_fa(k + 1, komponensek, 64 * k, mvdk)) << k;
+    size_t osszes = 0;
+    for (const Fugges& f : mvdk) osszes += f.bal.size() + f.jobb.size();
+    EXPECT_EQ(mvdk.size(), k - 1) << k;
+    EXPECT_LE(osszes, 4 * size_t{k}) << k;
+  }
+}
+
 // Implication's verdict on random decompositions, acyclic and cyclic,
 // against the naive chase: where it decides, it agrees, and a lossy one's
 // two rows are a counterexample. Decompositions are drawn as chains and
