@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "kozos/uzenet.h"
 #include "tableau/bovulo_tabla.h"
@@ -193,6 +194,53 @@ bool Fd_teljesul(const Bovulo_tabla& t, const std::vector<Fugges>& fuggesek,
 
 }  // namespace
 
+// With D the columns where the rows differ, X->Y fails when X misses D and
+// Y meets it; X->>Y fails when X misses D and both Y and the columns
+// outside X and Y meet it, for then the row it makes is neither.
+bool Ket_sorban_teljesulnek(const Tabla& r, const std::vector<Fugges>& fuggesek,
+                       std::string& hiba) {
+  std::vector<char> kulonbozik(r.oszlopok), latott(r.oszlopok, 0);
+  uint32_t kulonbozok = 0;
+  for (uint32_t p = 0; p < r.oszlopok; ++p) {
+    kulonbozik[p] = r.Cella(0, p) != r.Cella(1, p);
+    kulonbozok += kulonbozik[p];
+  }
+  std::unique_ptr<Bovulo_tabla> t;  // for a join dependency only
+  for (size_t d = 0; d < fuggesek.size(); ++d) {
+    const Fugges& f = fuggesek[d];
+    if (f.Illesztesi()) {
+      if (!t) t = std::make_unique<Bovulo_tabla>(Bovulova(r));
+      if (!Illesztesi_teljesul(*t, f, d, hiba)) return false;
+      continue;
+    }
+    if (std::any_of(f.bal.begin(), f.bal.end(),
+                    [&](uint32_t p) { return kulonbozik[p]; })) {
+      continue;
+    }
+    // The columns of D that Y holds, each once.
+    uint32_t jobbban = 0, elso = r.oszlopok;
+    for (uint32_t p : f.jobb) {
+      if (!kulonbozik[p] || latott[p]) continue;
+      latott[p] = 1;
+      ++jobbban;
+      elso = std::min(elso, p);
+    }
+    for (uint32_t p : f.jobb) latott[p] = 0;
+    if (jobbban == 0) continue;
+    if (!f.tobbertekes) {
+      hiba = Kitolt(_("dependency {1} fails: rows {2} and {3} agree on "
+                      "its left side but not in column {4}"),
+                    {std::to_string(d + 1), "1", "2", std::to_string(elso + 1)});
+      return false;
+    }
+    if (jobbban < kulonbozok) {
+      hiba = Nem_teljesul_mvd(d, 0, 1);
+      return false;
+    }
+  }
+  return true;
+}
+
 bool Ellenpelda_e(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
                   std::string& hiba) {
   for (uint32_t r = 0; r < tabla.sorok; ++r) {
@@ -231,7 +279,10 @@ bool Ket_soros_ellenpelda_e(
     const Tabla& r, const std::vector<Fugges>& fuggesek,
     const std::vector<std::vector<uint32_t>>& komponensek, const Fugges& mvd,
     std::string& hiba) {
-  if (!Teljesulnek(r, fuggesek, hiba)) return false;
+  if (r.sorok == 2 ? !Ket_sorban_teljesulnek(r, fuggesek, hiba)
+                   : !Teljesulnek(r, fuggesek, hiba)) {
+    return false;
+  }
   std::vector<Kod> sor(r.oszlopok);
   for (uint32_t p = 0; p < r.oszlopok; ++p) sor[p] = r.Cella(1, p);
   for (const auto* oldal : {&mvd.bal, &mvd.jobb}) {

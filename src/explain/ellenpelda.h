@@ -41,5 +41,9 @@ std::string Nem_ellenpelda(const std::string& ok);
 // failure `hiba` names the dependency (numbered from 1) and its rows.
 bool Teljesulnek(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
                  std::string& hiba);
+// The same for a tableau of two rows, in time linear in the dependencies'
+// size.
+bool Ket_sorban_teljesulnek(const Tabla& r, const std::vector<Fugges>& fuggesek,
+                            std::string& hiba);
 
 #endif  // FELBONTAS_EXPLAIN_ELLENPELDA_H_

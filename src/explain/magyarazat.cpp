@@ -3,6 +3,7 @@
 #include "explain/ellenpelda.h"
 #include "explain/megorzes.h"
 #include "explain/naplo.h"
+#include "input/elemzo.h"
 #include "kozos/szabvanyos.h"
 #include "kozos/uzenet.h"
 #include "tableau/bovulo_tabla.h"
@@ -51,6 +52,10 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
                 ? Lancolas_vege::kCel
                 : Lancolas_vege::kFixpont;
       } else {
+        if (Tul_nagy_tabla(be)) {
+          hiba = Tabla_meret_hiba(be, nev);
+          return 1;
+        }
         if (m.vegso.cellak.empty()) Felepit(attr, be.Felbontas, m.vegso);
         v = Sorbovito_lancolas(m, nullptr, kLegtobbCella);
       }

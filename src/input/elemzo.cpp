@@ -83,6 +83,22 @@ std::string Ismeretlen_nev(const std::string& hely, const std::string& nev) {
   return Kitolt(_("{1}: '{2}' does not occur in any component"), {hely, nev});
 }
 
+bool Tul_nagy_tabla(const Bemenet& be) {
+  return uint64_t{be.Felbontas.size()} * be.Attributumok.size() > kLegtobbCella;
+}
+
+std::string Tabla_meret_hiba(const Bemenet& be, const std::string& fajlnev) {
+  const uint64_t cellak =
+      uint64_t{be.Felbontas.size()} * be.Attributumok.size();
+  const std::string hiba =
+      Kitolt(_("{1} components over {2} attributes make a tableau of "
+               "{3} cells, more than {4}"),
+             {std::to_string(be.Felbontas.size()),
+              std::to_string(be.Attributumok.size()), std::to_string(cellak),
+              std::to_string(kLegtobbCella)});
+  return fajlnev.empty() ? hiba : fajlnev + ": " + hiba;
+}
+
 bool Elemez(const std::vector<std::string_view>& sorok,
             const std::string& fajlnev, Bemenet& be, std::string& hiba) {
   // Attributumok is sorted and rid of repeats whenever it has doubled, so
@@ -111,17 +127,6 @@ bool Elemez(const std::vector<std::string_view>& sorok,
     }
   }
   Tomorit(be.Attributumok, tomoritve);
-  const uint64_t cellak =
-      uint64_t{be.Felbontas.size()} * be.Attributumok.size();
-  if (cellak > kLegtobbCella) {
-    hiba = Kitolt(_("{1} components over {2} attributes make a tableau of "
-                    "{3} cells, more than {4}"),
-                  {std::to_string(be.Felbontas.size()),
-                   std::to_string(be.Attributumok.size()),
-                   std::to_string(cellak), std::to_string(kLegtobbCella)});
-    if (!fajlnev.empty()) hiba = fajlnev + ": " + hiba;
-    return false;
-  }
 
   // Every name that no component holds is named, each once with the line
   // it is first on, up to kLegtobbIsmeretlen; the lines past them are
@@ -206,6 +211,12 @@ bool Elemez(const std::vector<std::string_view>& sorok,
     be.Fuggesek.Tobbertekes.push_back(tobbertekes);
     be.fugges_sorok.push_back(sorok[i]);
     be.fugges_sorszamok.push_back(i + 1);
+  }
+  // Its size is said before its unknown names, as the first fault.
+  if (Tul_nagy_tabla(be) && (!be.Fuggesek.Van_tobbertekes() ||
+                             be.Fuggesek.Van_illesztesi())) {
+    hiba = Tabla_meret_hiba(be, fajlnev);
+    return false;
   }
   if (ismeretlenek.empty()) return true;
   if (tovabbi > 0) {

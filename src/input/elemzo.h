@@ -29,6 +29,13 @@ struct Bemenet {
 // The largest tableau the chase takes on: 12 bytes a cell, 3 GB in all.
 constexpr uint64_t kLegtobbCella = uint64_t{1} << 28;
 
+// Whether the input's tableau would have more than kLegtobbCella cells.
+// Elemez refuses such an input, unless it has MVDs and no JD: implication
+// may decide it with no tableau, and the chase refuses it where it cannot,
+// with Tabla_meret_hiba.
+bool Tul_nagy_tabla(const Bemenet& be);
+std::string Tabla_meret_hiba(const Bemenet& be, const std::string& fajlnev);
+
 // The names that no component holds that a refusal lists.
 constexpr size_t kLegtobbIsmeretlen = 20;
 
@@ -38,7 +45,7 @@ constexpr size_t kLegtobbIsmeretlen = 20;
 // names that occur in no component, with "FILE:LINE: 'NAME' ..." in `hiba`
 // for each (NAME as UTF-8, read as Bemenet::Szoveg reads it), one line and
 // its hint for each of the first kLegtobbIsmeretlen, a tableau larger
-// than kLegtobbCella cells, and UTF-16 text (a byte-order mark FF FE or FE
+// than kLegtobbCella cells (see Tul_nagy_tabla), and UTF-16 text (a byte-order mark FF FE or FE
 // FF). A UTF-8 byte-order mark at the start is skipped. Without `fajlnev`
 // the messages start with the line number.
 bool Elemez(const std::vector<std::string_view>& sorok,

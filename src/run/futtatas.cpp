@@ -1,6 +1,7 @@
 #include "run/futtatas.h"
 
 #include "input/beolvasas.h"
+#include "input/elemzo.h"
 #include "kozos/kimenet.h"
 #include "kozos/uzenet.h"
 #include "tableau/dontes.h"
@@ -18,7 +19,9 @@ int Futtat(const std::string& bemenet, const std::string& kimenet,
   if (!Beolvas(bemenet, be, hiba)) return 1;
   const Dontes d = Dont(be.bemenet);
   if (d != Dontes::kVesztesegmentes && d != Dontes::kNemVesztesegmentes) {
-    hiba = Korlat_hiba(d, Bemenet_neve(bemenet));
+    hiba = d == Dontes::kTul_nagy_tabla
+               ? Tabla_meret_hiba(be.bemenet, Bemenet_neve(bemenet))
+               : Korlat_hiba(d, Bemenet_neve(bemenet));
     return 1;
   }
   const bool vm = d == Dontes::kVesztesegmentes;

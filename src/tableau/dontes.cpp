@@ -1,5 +1,6 @@
 #include "tableau/dontes.h"
 
+#include "input/elemzo.h"
 #include "kozos/uzenet.h"
 #include "tableau/elmeleti_dontes.h"
 #include "tableau/kovetkeztetes.h"
@@ -52,6 +53,7 @@ Dontes Dont(const Bemenet& be) {
   if (e.eredmeny == Elmeleti_dontes::kNemVesztesegmentes) {
     return Dontes::kNemVesztesegmentes;
   }
+  if (Tul_nagy_tabla(be)) return Dontes::kTul_nagy_tabla;
   Bovulo_tabla bovulo;
   Felepit(be.Attributumok, be.Felbontas, bovulo);
   return Lancolas_dontese(

@@ -14,7 +14,8 @@ enum class Dontes {
   kNemVesztesegmentes,
   kTul_nagy,
   kTul_sok_sor,
-  kTul_sok_munka
+  kTul_sok_munka,
+  kTul_nagy_tabla  // its tableau is past kLegtobbCella from the start
 };
 
 // Decides the input's decomposition: with the FD chase when every
@@ -30,6 +31,7 @@ std::vector<std::vector<uint32_t>> Komponensek(const Bemenet& be);
 Dontes Lancolas_dontese(Lancolas_vege v);
 
 // The refusal of a limit, naming the file (when there is a name).
+// (kTul_nagy_tabla is said by Tabla_meret_hiba.)
 std::string Korlat_hiba(Dontes d, const std::string& fajlnev);
 
 #endif  // FELBONTAS_TABLEAU_DONTES_H_

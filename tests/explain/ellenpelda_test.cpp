@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "seged.h"
@@ -39,6 +40,38 @@ TEST(EllenpeldaE, AcceptsOnlyTableausThatRefuteTheJoin) {
     std::string hiba;
     EXPECT_EQ(Ellenpelda_e(t, fuggesek, hiba), e.hiba.empty()) << e.szoveg;
     EXPECT_EQ(hiba, e.hiba) << e.szoveg;
+  }
+}
+
+// Two rows that differ on D, under random FDs and MVDs: the linear check
+// for two rows says what the general one says. Wide enough that the
+// columns outside X and Y are often empty of D, and often not.
+TEST(KetSorbanTeljesulnek, AgreesWithTheGeneralCheck) {
+  std::mt19937 g(20261218);
+  for (int eset = 0; eset < 3000; ++eset) {
+    const uint32_t n = 2 + g() % 40;
+    std::vector<uint32_t> kulonbozo;
+    const uint32_t suru = 1 + g() % 4;
+    for (uint32_t p = 0; p < n; ++p) {
+      if (g() % 8 < suru) kulonbozo.push_back(p);
+    }
+    Tabla r;
+    Ket_soros(kulonbozo, n, r);
+    std::vector<Fugges> fuggesek(1 + g() % 6);
+    for (Fugges& f : fuggesek) {
+      f.tobbertekes = g() % 2;
+      for (uint32_t p = 0; p < n; ++p) {
+        const uint32_t k = g() % 16;
+        if (k < 1) f.bal.push_back(p);
+        if (k >= 1 && k < 1 + g() % 8) f.jobb.push_back(p);
+      }
+      if (g() % 4 == 0 && !f.jobb.empty()) f.jobb.push_back(f.jobb[0]);
+    }
+    std::string egyik, masik;
+    EXPECT_EQ(Ket_sorban_teljesulnek(r, fuggesek, egyik),
+              Teljesulnek(r, fuggesek, masik))
+        << "case " << eset << ": " << n << " columns; " << egyik << " / "
+        << masik;
   }
 }
 
