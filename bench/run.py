@@ -82,6 +82,41 @@ def star(k, lossy=False):
             k + 1 + (1 if lossy else 0))
 
 
+def analysis_fds(components, seed):
+    # 64 attributes, components of 16 and the whole schema, 4000 random FDs:
+    # the analysis projects onto every component.
+    rnd = random.Random(seed)
+    names = ["A%d" % i for i in range(64)]
+    comps = [",".join(rnd.sample(names, 16)) for _ in range(components)]
+    comps.append(",".join(names))
+    deps = []
+    for _ in range(4000):
+        left = rnd.sample(names, rnd.randint(1, 3))
+        deps.append(",".join(left) + "->" +
+                    rnd.choice([n for n in names if n not in left]))
+    return ("\n".join(comps) + "\n\n" + "\n".join(deps) + "\n",
+            len(comps), 64)
+
+
+def analysis_mvds(count, seed, fds=0):
+    # 16 attributes in two overlapping components, `count` random MVDs and
+    # `fds` random FDs.
+    rnd = random.Random(seed)
+    names = ["B%d" % i for i in range(16)]
+    deps = []
+    for _ in range(fds):
+        left = rnd.sample(names, 3)
+        deps.append(",".join(left) + "->" +
+                    rnd.choice([n for n in names if n not in left]))
+    for _ in range(count):
+        left = rnd.sample(names, rnd.randint(1, 3))
+        rest = [n for n in names if n not in left]
+        deps.append(",".join(left) + "->>" +
+                    ",".join(rnd.sample(rest, rnd.randint(1, 4))))
+    return (",".join(names[:8]) + "\n" + ",".join(names[6:]) + "\n\n" +
+            "\n".join(deps) + "\n", 2, 16)
+
+
 def mixed(attributes, seed):
     # Random FDs and MVDs, about one in three multivalued, over a random
     # decomposition.
@@ -229,6 +264,12 @@ def main():
         ("star k=5, lossy", star(5, lossy=True)),
         ("star k=6, lossy", star(6, lossy=True)),
         ("star k=8, lossy", star(8, lossy=True)),
+    ]
+    families += [
+        ("analysis: 64 attrs, 20 x 16, 4000 FDs", analysis_fds(20, 39)),
+        ("analysis: 64 attrs, 199 x 16, 4000 FDs", analysis_fds(199, 39)),
+        ("analysis: 16 attrs, 5000 MVDs", analysis_mvds(5000, 39)),
+        ("analysis: 16 attrs, 5000 MVDs, 10 FDs", analysis_mvds(5000, 39, 10)),
     ]
     families += [("mixed FD/MVD, %d attrs" % n, mixed(n, n)) for n in
                  (50, 100, 200)]

@@ -41,12 +41,22 @@ CASES = [
     # star too, not a path of 16000 edges.
     ("star of 16000", bench.star(16000)[0], LOSSLESS),
     ("star of 16000 with C", bench.star(16000, lossy=True)[0], LOSSY),
+    # The analysis of many dependencies inside its limits: MVDs alone give
+    # no FD, so no closure is taken under them.
+    ("16 attributes, 5000 MVDs", bench.analysis_mvds(5000, 39)[0], LOSSLESS,
+     "Not every component is in 4NF: R1 only in BCNF, R2 only in BCNF."),
+    ("16 attributes, 5000 MVDs, 10 FDs",
+     bench.analysis_mvds(5000, 39, 10)[0], LOSSLESS,
+     "Not every component is in 4NF: R1 only in 1NF, R2 only in 1NF."),
+    ("64 attributes, 199 components of 16 and the schema, 4000 FDs",
+     bench.analysis_fds(199, 39)[0], LOSSLESS,
+     "Every component is in BCNF."),
 ]
 
 with tempfile.TemporaryDirectory() as tmp:
     path = os.path.join(tmp, "in.txt")
     out = os.path.join(tmp, "out.txt")
-    for label, text, verdict in CASES:
+    for label, text, verdict, *sor in CASES:
         with open(path, "w") as f:
             f.write(text)
         p = subprocess.run([FELBONTAS, path, out], capture_output=True)
@@ -63,6 +73,10 @@ with tempfile.TemporaryDirectory() as tmp:
             check(label + ": felbontas-magyaraz", (
                 doc["verdict"], doc["counterexample_checked"]),
                 (verdict, verdict == LOSSY))
+        # A line the text report must hold.
+        if sor and sor[0]:
+            p = subprocess.run([MAGYARAZ, path], capture_output=True)
+            check(label + ": report line", sor[0].encode() in p.stdout, True)
     # The implication whose two-row chase has 2^19 rows.
     with open(path, "w") as f:
         f.write("A," + ",".join("B%d" % i for i in range(18)) + ",C\n\n" +

@@ -130,8 +130,10 @@ void Elemez(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
   // With MVDs an FD may follow that no FD chain gives: the cover is that of
   // X -> X+ under the dependency basis.
   std::unique_ptr<Kovetkeztetes> kov;
-  if (e.tobbertekes) {
-    kov = std::make_unique<Kovetkeztetes>(oszlopok, fuggesek);
+  if (e.tobbertekes) kov = std::make_unique<Kovetkeztetes>(oszlopok, fuggesek);
+  // MVDs alone give no FD but the trivial ones: a relation that holds
+  // every combination of values satisfies every MVD.
+  if (e.tobbertekes && !fd.empty()) {
     Bazis b;
     Fedes(
         u,
@@ -144,7 +146,7 @@ void Elemez(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
           return ki;
         },
         e.fedes);
-  } else {
+  } else if (!e.tobbertekes) {
     e.fedes = fd;
     Minimalis_fedes(e.fedes);
   }
