@@ -41,6 +41,10 @@ CASES = [
     # star too, not a path of 16000 edges.
     ("star of 16000", bench.star(16000)[0], LOSSLESS),
     ("star of 16000 with C", bench.star(16000, lossy=True)[0], LOSSY),
+    # Cyclic and lossy: refuted by the components that hold one column
+    # against the rest, where the chase would grow past its limit.
+    ("mixed FD/MVD, 100 attributes", bench.mixed(100, 100)[0], LOSSY),
+    ("mixed FD/MVD, 200 attributes", bench.mixed(200, 200)[0], LOSSY),
     # The analysis of many dependencies inside its limits: MVDs alone give
     # no FD, so no closure is taken under them.
     ("16 attributes, 5000 MVDs", bench.analysis_mvds(5000, 39)[0], LOSSLESS,

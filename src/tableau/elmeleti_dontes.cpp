@@ -117,18 +117,46 @@ void Elmeletbol_dont(uint32_t oszlopok,
   Latott volt(oszlopok);
   Bazistar t;
   uint64_t munka = 0;
-  for (std::vector<uint32_t>& jobb : sajat) {
+  auto probal = [&](Fugges& f) {
+    if (!Uj(f, volt)) return false;
+    if (!t.van || t.bal != f.bal) munka += kov.Meret() + oszlopok;
+    return munka <= kKomponensKeret && Cafol(kov, f, t, d);
+  };
+  for (const std::vector<uint32_t>& jobb : sajat) {
     Fugges f;
     f.tobbertekes = true;
-    f.jobb = std::move(jobb);
+    f.jobb = jobb;
     for (uint32_t p : f.jobb) {
       if (db[p] > 1) f.bal.push_back(p);
     }
     munka += f.bal.size() + f.jobb.size() + 1;
-    if (!Uj(f, volt)) continue;
-    if (!t.van || t.bal != f.bal) munka += kov.Meret() + oszlopok;
-    if (munka > kKomponensKeret) return;
-    if (Cafol(kov, f, t, d)) return;
+    if (probal(f) || munka > kKomponensKeret) return;
+  }
+  // Then, for each column, the components that hold it against the rest:
+  // the join dependency gives the MVD of any two groups, their shared
+  // columns ->> the first group's.
+  std::vector<std::vector<uint32_t>> tartja(oszlopok);
+  for (uint32_t i = 0; i < sajat.size(); ++i) {
+    for (uint32_t p : sajat[i]) tartja[p].push_back(i);
+  }
+  std::vector<char> elso(sajat.size()), hol(oszlopok);  // bit 1, bit 2
+  for (uint32_t a = 0; a < oszlopok; ++a) {
+    if (tartja[a].size() < 2 || tartja[a].size() == sajat.size()) continue;
+    std::fill(hol.begin(), hol.end(), 0);
+    for (uint32_t i : tartja[a]) elso[i] = 1;
+    for (uint32_t i = 0; i < sajat.size(); ++i) {
+      munka += sajat[i].size() + 1;
+      for (uint32_t p : sajat[i]) hol[p] |= elso[i] ? 1 : 2;
+    }
+    for (uint32_t i : tartja[a]) elso[i] = 0;
+    munka += oszlopok;
+    Fugges f;
+    f.tobbertekes = true;
+    for (uint32_t p = 0; p < oszlopok; ++p) {
+      if (hol[p] == 3) f.bal.push_back(p);
+      if (hol[p] & 1) f.jobb.push_back(p);
+    }
+    if (probal(f) || munka > kKomponensKeret) return;
   }
 }
 
