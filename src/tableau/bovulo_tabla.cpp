@@ -4,9 +4,11 @@ void Felepit(const Nevlista& attributumok,
              const std::vector<Nevlista>& felbontas, Bovulo_tabla& tabla) {
   tabla.sorok = felbontas.size();
   tabla.oszlopok = attributumok.size();
-  tabla.cellak.resize(size_t{tabla.sorok} * tabla.oszlopok);
+  // Each row is written once, as it is appended: no zeros first.
+  tabla.cellak.clear();
+  tabla.cellak.reserve(size_t{tabla.sorok} * tabla.oszlopok);
   for (uint32_t r = 0; r < tabla.sorok; ++r) {
-    for (uint32_t p = 0; p < tabla.oszlopok; ++p) tabla.Cella(r, p) = r + 1;
+    tabla.cellak.insert(tabla.cellak.end(), tabla.oszlopok, Kod{r + 1});
     for (const Nev& nev : felbontas[r]) {
       tabla.Cella(r, *Index(attributumok, nev)) = kA;
     }

@@ -6,7 +6,9 @@ void Felepit(const Nevlista& attributumok,
   const uint32_t C = attributumok.size();
   tabla.sorok = R;
   tabla.oszlopok = C;
-  tabla.cellak.resize(size_t{R} * C);
+  // Each row is written once, as it is appended: no zeros first.
+  tabla.cellak.clear();
+  tabla.cellak.reserve(size_t{R} * C);
   tabla.a_meret.assign(C, 0);
   tabla.b_cellak.assign(R, C);
   tabla.tiszta_sorok = 0;
@@ -14,7 +16,7 @@ void Felepit(const Nevlista& attributumok,
   // a-rows form one circle in row order.
   std::vector<uint32_t> utolso_a(C, R);
   for (uint32_t r = 0; r < R; ++r) {
-    for (uint32_t p = 0; p < C; ++p) tabla.At(r, p) = {r + 1, r, 1};
+    tabla.cellak.insert(tabla.cellak.end(), C, Tabla::Hely{r + 1, r, 1});
     for (const Nev& nev : felbontas[r]) {
       const uint32_t p = *Index(attributumok, nev);
       Tabla::Hely& cella = tabla.At(r, p);
