@@ -39,7 +39,7 @@ const Valasz = (() => {
                                doc.join_tree_size - doc.join_tree.length);
       }
       if (doc.join_tree_from_splits) {
-        return kitolt(t('The decomposition was made by splitting one ' +
+        return kitolt(t('The decomposition can be made by splitting one ' +
                         'component in two at a time, and the multivalued ' +
                         'dependency that justifies each split follows from ' +
                         'the dependencies: {1}.'), lista);

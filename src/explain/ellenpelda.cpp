@@ -198,7 +198,7 @@ bool Fd_teljesul(const Bovulo_tabla& t, const std::vector<Fugges>& fuggesek,
 // Y meets it; X->>Y fails when X misses D and both Y and the columns
 // outside X and Y meet it, for then the row it makes is neither.
 bool Ket_sorban_teljesulnek(const Tabla& r, const std::vector<Fugges>& fuggesek,
-                       std::string& hiba) {
+                            std::string& hiba) {
   std::vector<char> kulonbozik(r.oszlopok), latott(r.oszlopok, 0);
   uint32_t kulonbozok = 0;
   for (uint32_t p = 0; p < r.oszlopok; ++p) {
@@ -228,9 +228,10 @@ bool Ket_sorban_teljesulnek(const Tabla& r, const std::vector<Fugges>& fuggesek,
     for (uint32_t p : f.jobb) latott[p] = 0;
     if (jobbban == 0) continue;
     if (!f.tobbertekes) {
-      hiba = Kitolt(_("dependency {1} fails: rows {2} and {3} agree on "
-                      "its left side but not in column {4}"),
-                    {std::to_string(d + 1), "1", "2", std::to_string(elso + 1)});
+      hiba =
+          Kitolt(_("dependency {1} fails: rows {2} and {3} agree on "
+                   "its left side but not in column {4}"),
+                 {std::to_string(d + 1), "1", "2", std::to_string(elso + 1)});
       return false;
     }
     if (jobbban < kulonbozok) {

@@ -146,8 +146,9 @@ void Elmeleti_indok(const Magyarazat& m, std::string& ki, const Iras& ir) {
     }
     ki += e.fa.empty() ? ir.minta(_("One component holds every attribute."))
           : e.vagasokbol
-              ? Kitolt(ir.minta(_("The decomposition was made by splitting "
-                                  "one component in two at a time, and the "
+              ? Kitolt(ir.minta(_("The decomposition can be made by "
+                                  "splitting one component in two at a time, "
+                                  "and the "
                                   "multivalued dependency that justifies each "
                                   "split follows from the dependencies: "
                                   "{1}.")),

@@ -213,8 +213,8 @@ bool Elemez(const std::vector<std::string_view>& sorok,
     be.fugges_sorszamok.push_back(i + 1);
   }
   // Its size is said before its unknown names, as the first fault.
-  if (Tul_nagy_tabla(be) && (!be.Fuggesek.Van_tobbertekes() ||
-                             be.Fuggesek.Van_illesztesi())) {
+  if (Tul_nagy_tabla(be) &&
+      (!be.Fuggesek.Van_tobbertekes() || be.Fuggesek.Van_illesztesi())) {
     hiba = Tabla_meret_hiba(be, fajlnev);
     return false;
   }

@@ -45,9 +45,9 @@ constexpr size_t kLegtobbIsmeretlen = 20;
 // names that occur in no component, with "FILE:LINE: 'NAME' ..." in `hiba`
 // for each (NAME as UTF-8, read as Bemenet::Szoveg reads it), one line and
 // its hint for each of the first kLegtobbIsmeretlen, a tableau larger
-// than kLegtobbCella cells (see Tul_nagy_tabla), and UTF-16 text (a byte-order mark FF FE or FE
-// FF). A UTF-8 byte-order mark at the start is skipped. Without `fajlnev`
-// the messages start with the line number.
+// than kLegtobbCella cells (see Tul_nagy_tabla), and UTF-16 text (a byte-order
+// mark FF FE or FE FF). A UTF-8 byte-order mark at the start is skipped.
+// Without `fajlnev` the messages start with the line number.
 bool Elemez(const std::vector<std::string_view>& sorok,
             const std::string& fajlnev, Bemenet& be, std::string& hiba);
 

@@ -237,9 +237,9 @@ TEST(Elmeletbol_dont, AgreesWithTheNaiveChase) {
     EXPECT_TRUE(Ket_soros_ellenpelda_e(r, f, komponensek, d.cafolt, hiba))
         << szoveg << hiba;
   }
-  // A cyclic decomposition is only ever refuted: its losslessness is left
-  // to the chase.
-  EXPECT_EQ(dontott[0][1], 0);
+  // A cyclic one is shown lossless where a tree of splits is found, and
+  // refuted where an MVD of two groups fails; every path is taken.
+  EXPECT_GT(dontott[0][1], 10);
   EXPECT_GT(dontott[0][0], 20);
   EXPECT_GT(dontott[1][0], 20);
   EXPECT_GT(dontott[1][1], 20);
