@@ -266,10 +266,10 @@ def main():
         ("star k=8, lossy", star(8, lossy=True)),
     ]
     families += [
-        ("analysis: 64 attrs, 20 x 16, 4000 FDs", analysis_fds(20, 39)),
-        ("analysis: 64 attrs, 199 x 16, 4000 FDs", analysis_fds(199, 39)),
-        ("analysis: 16 attrs, 5000 MVDs", analysis_mvds(5000, 39)),
-        ("analysis: 16 attrs, 5000 MVDs, 10 FDs", analysis_mvds(5000, 39, 10)),
+        ("analysis 20 x 16 of 64, FDs", analysis_fds(20, 39)),
+        ("analysis 199 x 16 of 64, FDs", analysis_fds(199, 39)),
+        ("analysis 16 attrs, 5000 MVDs", analysis_mvds(5000, 39)),
+        ("analysis 5000 MVDs, 10 FDs", analysis_mvds(5000, 39, 10)),
     ]
     families += [("mixed FD/MVD, %d attrs" % n, mixed(n, n)) for n in
                  (50, 100, 200)]
