@@ -33,7 +33,6 @@
   let fut = false;
   let idozito = null;
   let vetitesre = false;  // the address asked for the presentation view
-  let dolgozoUrl = null;
   const letoltesUrl = {};
   // The task's field, and the forms as fb_futtat numbers them.
   const CELMEZO = {implies: 'goal', closure: 'closure-of',
@@ -61,13 +60,10 @@
 
   // ---- Running -----------------------------------------------------------
 
+  // The first one was started before the page's script was read.
   function ujDolgozo() {
-    if (!dolgozoUrl) {
-      const forras = $('dolgozo-forras').textContent;
-      dolgozoUrl = URL.createObjectURL(
-          new Blob([forras], {type: 'text/javascript'}));
-    }
-    const w = new Worker(dolgozoUrl);
+    const w = elsoDolgozo || new Worker(DOLGOZO_URL);
+    elsoDolgozo = null;
     // First what the page shows, then, for a result, the downloads; the
     // run goes on until they are here.
     w.onmessage = (e) => {
