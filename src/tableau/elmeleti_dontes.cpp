@@ -22,6 +22,7 @@ constexpr uint64_t kKomponensKeret = uint64_t{1} << 27;
 bool Rendez(uint32_t oszlopok, Fugges& f, std::vector<char>& benne) {
   for (uint32_t p : f.bal) benne[p] = 1;
   std::vector<uint32_t> jobb;
+  jobb.reserve(f.jobb.size());
   for (uint32_t p : f.jobb) {
     if (!benne[p]) jobb.push_back(p), benne[p] = 2;
   }
