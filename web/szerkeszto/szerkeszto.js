@@ -99,7 +99,9 @@ export function letrehoz(host, {cimke, tulNagy, atveszi, elobb}) {
         // lines, which would cost more than reading it.
         EditorView.domEventHandlers({
           paste(e, v) {
-            const s = e.clipboardData && e.clipboardData.getData('text/plain');
+            // With its line ends as the editor would make them.
+            const s = e.clipboardData &&
+                      e.clipboardData.getData('text/plain').replace(/\r\n?/g, '\n');
             const {from, to} = v.state.selection.main;
             if (!s || v.state.readOnly || !tulNagy ||
                 !tulNagy(v.state.doc.length - (to - from) + s.length)) {
