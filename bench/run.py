@@ -261,6 +261,8 @@ def main():
         ("classroom", CLASSROOM),
         ("star k=1000, lossless", star(1000)),
         ("star k=16000, lossless", star(16000)),
+        ("star k=100000, lossless", star(100000)),
+        ("star k=100000 and C, lossy", star(100000, lossy=True)),
         ("star k=5, lossy", star(5, lossy=True)),
         ("star k=6, lossy", star(6, lossy=True)),
         ("star k=8, lossy", star(8, lossy=True)),
@@ -279,8 +281,9 @@ def main():
         ("chain 1500 FD", reverse_chain(1500)),
         ("chain 1500 + X0->>X0", chain_with_mvd(1500, "X0->>X0")),
         ("chain 1500 + X0->>X2", chain_with_mvd(1500, "X0->>X2")),
-        ("MVD reverse chain n=1000", mvd_chain(1000)),
     ]
+    families += [("MVD reverse chain n=%d" % n, mvd_chain(n))
+                 for n in (1000, 8000, 16000, 100000)]
     families += [("narrow %d" % k, narrow(k)) for k in (100, 200, 400)]
     families += [("87000 x 120, 9000 FDs", wide_fd_check(87000, 9000))]
     families += [("JD cycle n=%d%s" % (n, ", lossy" if lossy else ""),

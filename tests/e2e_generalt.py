@@ -34,6 +34,14 @@ CASES = [
     ("chain of 1500 with X0->>X2", bench.chain_with_mvd(1500, "X0->>X2")[0],
      LOSSLESS),
     ("MVD reverse chain of 1000", bench.mvd_chain(1000)[0], LOSSLESS),
+    # A path of 100000 edges: each edge's MVD follows from the one above it
+    # and one given MVD, so no edge takes a basis of its own.
+    ("MVD reverse chain of 100000", bench.mvd_chain(100000)[0], LOSSLESS,
+     "X20->>X0,X1,X10,X11,X12,X13,X14,X15,X16,X17,X18,X19,X2,X3,X4,X5,X6,"
+     "X7,X8,X9; and 99979 more."),
+    ("MVD reverse chain of 100000 without X50000->>X50001",
+     bench.mvd_chain(100000)[0].replace("\nX50000->>X50001\n", "\n"),
+     LOSSY),
     ("400 components A and B,C,D", bench.narrow(400)[0], LOSSY),
     ("87000 components, 9000 FDs", bench.wide_fd_check(87000, 9000)[0], LOSSY),
     ("star of 8 with C", bench.star(8, lossy=True)[0], LOSSY),
@@ -41,6 +49,8 @@ CASES = [
     # star too, not a path of 16000 edges.
     ("star of 16000", bench.star(16000)[0], LOSSLESS),
     ("star of 16000 with C", bench.star(16000, lossy=True)[0], LOSSY),
+    ("star of 100000", bench.star(100000)[0], LOSSLESS),
+    ("star of 100000 with C", bench.star(100000, lossy=True)[0], LOSSY),
     # Cyclic and lossy: refuted by the components that hold one column
     # against the rest, where the chase would grow past its limit.
     ("mixed FD/MVD, 100 attributes", bench.mixed(100, 100)[0], LOSSY),

@@ -237,7 +237,7 @@ void Modszer(const Magyarazat& m, json& j) {
     }
   }
   j["join_tree"] = fa;
-  j["join_tree_size"] = fa_van ? json(m.elmelet.fa.size()) : json(nullptr);
+  j["join_tree_size"] = fa_van ? json(m.elmelet.fa_db) : json(nullptr);
   j["join_tree_from_splits"] =
       fa_van ? json(m.elmelet.vagasokbol) : json(nullptr);
   j["implied_mvd"] = m.elmeletbol && !m.vesztesegmentes

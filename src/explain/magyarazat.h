@@ -24,7 +24,7 @@ constexpr uint32_t kLegtobbSor = 200;
 constexpr uint64_t kLegtobbLepesCella = uint64_t{1} << 17;
 constexpr uint64_t kLegtobbLepes = 10000;
 // The join tree's MVDs listed in a reason.
-constexpr size_t kLegtobbFaEl = 20;
+constexpr size_t kLegtobbFaEl = kFaLista;
 
 // One chase step: dependency `fugges` found rows `elso` and `masik` agreeing
 // on its left side, and in column `oszlop` the symbol `regi` became `uj`;

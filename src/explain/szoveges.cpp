@@ -140,9 +140,9 @@ void Elmeleti_indok(const Magyarazat& m, std::string& ki, const Iras& ir) {
     for (size_t i = 0; i < e.fa.size() && i < kLegtobbFaEl; ++i) {
       lista += (i == 0 ? "" : "; ") + Mvd_szoveg(e.fa[i], be, ir);
     }
-    if (e.fa.size() > kLegtobbFaEl) {
+    if (e.fa_db > kLegtobbFaEl) {
       lista += "; " + Kitolt(ir.minta(_("and {1} more")),
-                             {Szam(e.fa.size() - kLegtobbFaEl)});
+                             {Szam(e.fa_db - kLegtobbFaEl)});
     }
     ki += e.fa.empty() ? ir.minta(_("One component holds every attribute."))
           : e.vagasokbol

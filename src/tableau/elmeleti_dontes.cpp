@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "tableau/illesztesi_fa.h"
@@ -80,6 +81,141 @@ bool Cafol(const Kovetkeztetes& kov, const Fugges& f, Bazistar& t,
   d.cafolt = f;
   d.eredmeny = Elmeleti_dontes::kNemVesztesegmentes;
   return true;
+}
+
+// 128 bits for a set of columns, the same on every run: two sets with the
+// same print are taken to be one.
+struct Ujjlenyomat {
+  uint64_t a = 0, b = 0;
+  static uint64_t Kever(uint64_t x) {  // splitmix64
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+  }
+  void Hozza(uint32_t p) {
+    a ^= Kever(uint64_t{2} * p);
+    b ^= Kever(uint64_t{2} * p + 1);
+  }
+  void Hozza(const Ujjlenyomat& u) { a ^= u.a, b ^= u.b; }
+};
+
+// The steps spent on the edges that single dependencies justify.
+constexpr uint64_t kKozvetlenKeret = uint64_t{1} << 26;
+
+// An acyclic decomposition: lossless when every edge's MVD follows, X ->>
+// the columns of its subtree. Those columns are not listed for each edge
+// (for a path of k components that is k^2/2 columns): a column belongs to
+// the last of its holders removed, and an edge's right side, beyond X, is
+// what its subtree's components own, each column once. So its size and its
+// print are summed up the tree, and an MVD is written out only where it is
+// shown or tested.
+//
+// An edge whose MVD a single dependency nearly gives is shown to follow
+// without a basis: X ->> (C - X), C either end of the edge, together with
+// the MVDs of C's other edges, gives the edge's MVD (each other edge's
+// side away from C lies outside C and its left side within it, so it
+// augments to C ->> that side, and then X ->> it by transitivity; their
+// union is the edge's side away from the other end). The edges of C's
+// subtree are tried first, then the edges above and beside it. The rest
+// take a basis each.
+void Fabol_dont(uint32_t oszlopok,
+                const std::vector<std::vector<uint32_t>>& komponensek,
+                const Illesztesi_fa_ele& fa, const Kovetkeztetes& kov,
+                Elmeleti_dontes& d) {
+  constexpr uint32_t kNincs = UINT32_MAX;
+  const uint32_t k = komponensek.size();
+  std::vector<uint32_t> gazda(oszlopok, kNincs);
+  for (uint32_t i : fa.sorrend) {
+    for (uint32_t p : komponensek[i]) gazda[p] = i;
+  }
+  for (uint32_t p : komponensek[fa.gyoker]) gazda[p] = fa.gyoker;
+  std::vector<uint64_t> db(k, 0);
+  std::vector<Ujjlenyomat> ujj(k);
+  Ujjlenyomat mind;
+  for (uint32_t p = 0; p < oszlopok; ++p) {
+    mind.Hozza(p);
+    if (gazda[p] != kNincs) ++db[gazda[p]], ujj[gazda[p]].Hozza(p);
+  }
+  std::vector<std::vector<uint32_t>> gyerekek(k);
+  for (uint32_t i : fa.sorrend) {
+    db[fa.szulo[i]] += db[i];
+    ujj[fa.szulo[i]].Hozza(ujj[i]);
+    gyerekek[fa.szulo[i]].push_back(i);
+  }
+  // Each edge's MVD once, as Rendez writes it, and none that always holds.
+  std::vector<char> kovet(k, 0);
+  std::vector<uint32_t> elek;
+  std::set<std::tuple<std::vector<uint32_t>, uint64_t, uint64_t>> volt;
+  for (uint32_t i : fa.sorrend) {
+    const std::vector<uint32_t>& x = fa.kozos[i];
+    const uint64_t tobbi = uint64_t{oszlopok} - x.size() - db[i];
+    if (db[i] == 0 || tobbi == 0) {
+      kovet[i] = 1;
+      continue;
+    }
+    Ujjlenyomat oldal = ujj[i];
+    if (tobbi < db[i]) {
+      oldal.Hozza(mind);
+      for (uint32_t p : x) oldal.Hozza(p);
+    }
+    if (volt.emplace(x, oldal.a, oldal.b).second) elek.push_back(i);
+  }
+  volt.clear();
+  std::vector<uint32_t> latott(oszlopok, kNincs), verem;
+  auto kiir = [&](uint32_t i) {
+    Fugges f;
+    f.tobbertekes = true;
+    f.bal = fa.kozos[i];
+    verem.assign(1, i);
+    while (!verem.empty()) {
+      const uint32_t j = verem.back();
+      verem.pop_back();
+      for (uint32_t p : komponensek[j]) {
+        if (latott[p] != i) latott[p] = i, f.jobb.push_back(p);
+      }
+      verem.insert(verem.end(), gyerekek[j].begin(), gyerekek[j].end());
+    }
+    std::vector<char> benne(oszlopok, 0);
+    Rendez(oszlopok, f, benne);
+    return f;
+  };
+  d.fa_db = elek.size();
+  for (size_t e = 0; e < elek.size() && e < kFaLista; ++e) {
+    d.fa.push_back(kiir(elek[e]));
+  }
+  std::fill(latott.begin(), latott.end(), kNincs);
+  // X ->> (C - X) by single dependencies.
+  std::vector<char> jel(oszlopok, 0);
+  std::vector<uint32_t> w;
+  uint64_t munka = 0;
+  auto kozvetlen = [&](uint32_t i, uint32_t c) {
+    w.clear();
+    for (uint32_t p : fa.kozos[i]) latott[p] = i;
+    for (uint32_t p : komponensek[c]) {
+      if (latott[p] != i) latott[p] = i, w.push_back(p);
+    }
+    for (uint32_t p : komponensek[c]) latott[p] = kNincs;
+    for (uint32_t p : fa.kozos[i]) latott[p] = kNincs;
+    return munka <= kKozvetlenKeret &&
+           kov.Kozvetlenul(fa.kozos[i], w, jel, munka, kKozvetlenKeret);
+  };
+  std::vector<uint32_t> nem(k, 0);  // children whose MVD is not shown
+  for (uint32_t i : fa.sorrend) {
+    if (!kovet[i] && nem[i] == 0) kovet[i] = kozvetlen(i, i);
+    nem[fa.szulo[i]] += !kovet[i];
+  }
+  for (auto it = fa.sorrend.rbegin(); it != fa.sorrend.rend(); ++it) {
+    const uint32_t i = *it, c = fa.szulo[i];
+    if (kovet[i] || nem[c] != 1) continue;
+    if (c != fa.gyoker && !kovet[c]) continue;
+    kovet[i] = kozvetlen(i, c);
+  }
+  Bazistar t;
+  for (uint32_t i : elek) {
+    if (!kovet[i] && Cafol(kov, kiir(i), t, d)) return;
+  }
+  d.eredmeny = Elmeleti_dontes::kVesztesegmentes;
 }
 
 // A cyclic decomposition that no MVD refuted may still be lossless by a
@@ -235,19 +371,10 @@ void Elmeletbol_dont(uint32_t oszlopok,
                      const Kovetkeztetes& kov, Elmeleti_dontes& d) {
   d = Elmeleti_dontes();
   if (komponensek.empty()) return;
-  std::vector<Fugges> fa;
+  Illesztesi_fa_ele fa;
   d.aciklikus = Illesztesi_fa(oszlopok, komponensek, kFaKeret, fa);
   if (d.aciklikus) {
-    // Each edge's MVD once, and none that always holds.
-    Latott volt(oszlopok);
-    for (Fugges& f : fa) {
-      if (Uj(f, volt)) d.fa.push_back(std::move(f));
-    }
-    Bazistar t;
-    for (const Fugges& f : d.fa) {
-      if (Cafol(kov, f, t, d)) return;
-    }
-    d.eredmeny = Elmeleti_dontes::kVesztesegmentes;
+    Fabol_dont(oszlopok, komponensek, fa, kov, d);
     return;
   }
   // Each component against the others: the columns of each component
@@ -338,6 +465,7 @@ bool Vagasokbol_dont(uint32_t oszlopok, const std::vector<Vagas>& vagasok,
     if (Uj(f, volt)) fa.push_back(std::move(f));
   }
   d.fa = std::move(fa);
+  d.fa_db = d.fa.size();
   d.vagasokbol = true;
   d.eredmeny = Elmeleti_dontes::kVesztesegmentes;
   return true;

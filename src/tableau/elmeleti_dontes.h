@@ -12,13 +12,19 @@
 // (what it shares with the others) ->> (its columns); one that does not
 // follow makes it lossy. An acyclic decomposition is lossless exactly when
 // every MVD of its join tree follows.
+// How many of the tree's MVDs are written out.
+constexpr size_t kFaLista = 20;
+
 struct Elmeleti_dontes {
   enum Eredmeny { kNem_dont, kVesztesegmentes, kNemVesztesegmentes };
   Eredmeny eredmeny = kNem_dont;
   bool aciklikus = false;
   bool vagasokbol = false;  // lossless by the splits that made it
-  // Acyclic: the MVDs of the join tree; made by splits: each split's.
+  // Acyclic: the MVDs of the join tree, each once and none that always
+  // holds, the first kFaLista of them written out; made by splits: each
+  // split's, all of them.
   std::vector<Fugges> fa;
+  uint64_t fa_db = 0;
   // Lossy: the MVD that does not follow, and the block of its left side's
   // basis where two rows differ that satisfy every dependency while the
   // join of their projections holds a third: the first on the MVD's right

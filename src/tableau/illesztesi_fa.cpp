@@ -4,7 +4,7 @@
 
 bool Illesztesi_fa(uint32_t oszlopok,
                    const std::vector<std::vector<uint32_t>>& komponensek,
-                   uint64_t keret, std::vector<Fugges>& mvdk) {
+                   uint64_t keret, Illesztesi_fa_ele& fa) {
   const uint32_t k = komponensek.size();
   std::vector<std::vector<uint32_t>> maradt(k);  // each one's columns left
   std::vector<std::vector<uint32_t>> tartja(oszlopok);
@@ -18,8 +18,12 @@ bool Illesztesi_fa(uint32_t oszlopok,
   }
   constexpr uint32_t kNincs = UINT32_MAX;
   std::vector<bool> el(k, true);
-  std::vector<uint32_t> szulo(k, kNincs), sorrend;
-  std::vector<std::vector<uint32_t>> kozos(k);  // shared with the parent
+  fa = Illesztesi_fa_ele();
+  std::vector<uint32_t>& szulo = fa.szulo;
+  std::vector<uint32_t>& sorrend = fa.sorrend;
+  std::vector<std::vector<uint32_t>>& kozos = fa.kozos;  // with the parent
+  szulo.assign(k, kNincs);
+  kozos.resize(k);
   std::vector<uint32_t> teendo(k);
   for (uint32_t i = 0; i < k; ++i) teendo[i] = k - 1 - i;
   uint32_t elok = k;
@@ -89,16 +93,31 @@ bool Illesztesi_fa(uint32_t oszlopok,
     }
   }
   if (elok > 1) return false;
+  for (uint32_t i = 0; i < k; ++i) {
+    if (el[i]) fa.gyoker = i;
+  }
+  return true;
+}
+
+bool Illesztesi_fa(uint32_t oszlopok,
+                   const std::vector<std::vector<uint32_t>>& komponensek,
+                   uint64_t keret, std::vector<Fugges>& mvdk) {
+  Illesztesi_fa_ele fa;
+  if (!Illesztesi_fa(oszlopok, komponensek, keret, fa)) return false;
+  const uint32_t k = komponensek.size();
+  constexpr uint32_t kNincs = UINT32_MAX;
+  const std::vector<uint32_t>& sorrend = fa.sorrend;
+  uint64_t munka = 0;
   // Children are removed before their parents: each subtree's columns are
   // its own and those of its children's MVDs, gathered in removal order.
   std::vector<std::vector<uint32_t>> gyerekek(k);
-  for (uint32_t i : sorrend) gyerekek[szulo[i]].push_back(i);
+  for (uint32_t i : sorrend) gyerekek[fa.szulo[i]].push_back(i);
   std::vector<uint32_t> latott(oszlopok, kNincs);
   std::vector<size_t> hol(k);  // each removed component's MVD in mvdk
   for (uint32_t i : sorrend) {
     Fugges f;
     f.tobbertekes = true;
-    f.bal = kozos[i];
+    f.bal = fa.kozos[i];
     auto felvesz = [&](const std::vector<uint32_t>& oszl) {
       munka += oszl.size() + 1;
       for (uint32_t p : oszl) {

@@ -14,8 +14,23 @@
 // removed component, the columns it shares with its parent ->> the columns
 // of its subtree.
 //
-// True, with those MVDs, when the decomposition is acyclic; false when it is
+// The tree: the removed components, children before their parents, each
+// one's parent and the columns it shares with it (sorted), and the one
+// component left, the root. Each column's holders are connected in it.
+struct Illesztesi_fa_ele {
+  std::vector<uint32_t> sorrend, szulo;
+  std::vector<std::vector<uint32_t>> kozos;
+  uint32_t gyoker = 0;
+};
+
+// True, with the tree, when the decomposition is acyclic; false when it is
 // cyclic, or when telling would cost more than `keret` steps.
+bool Illesztesi_fa(uint32_t oszlopok,
+                   const std::vector<std::vector<uint32_t>>& komponensek,
+                   uint64_t keret, Illesztesi_fa_ele& fa);
+
+// The same, with the tree's MVDs written out, one for each removed
+// component, in the order of removal.
 bool Illesztesi_fa(uint32_t oszlopok,
                    const std::vector<std::vector<uint32_t>>& komponensek,
                    uint64_t keret, std::vector<Fugges>& mvdk);

@@ -121,6 +121,41 @@ bool Kovetkeztetes::Kovetkezik(const Fugges& cel, const Bazis& b,
   return false;
 }
 
+bool Kovetkeztetes::Kozvetlenul(const std::vector<uint32_t>& x,
+                                const std::vector<uint32_t>& w,
+                                std::vector<char>& jel, uint64_t& munka,
+                                uint64_t keret) const {
+  constexpr char kBal = 1, kJobb = 2, kFedett = 3;
+  for (uint32_t p : w) jel[p] = kJobb;
+  for (uint32_t p : x) jel[p] = kBal;
+  bool jo = true;
+  for (uint32_t a : w) {
+    if (jel[a] != kJobb) continue;
+    bool fedett = false;
+    for (uint32_t i : jobbjan_[a]) {
+      const Mvd& m = mvd_[i];
+      munka += m.bal.size() + m.jobb.size() + 1;
+      if (munka > keret) break;
+      bool ide = true;
+      for (uint32_t p : m.bal) ide = ide && jel[p] == kBal;
+      for (uint32_t p : m.jobb) ide = ide && jel[p] != 0;
+      if (!ide) continue;
+      for (uint32_t p : m.jobb) {
+        if (jel[p] == kJobb) jel[p] = kFedett;
+      }
+      fedett = true;
+      break;
+    }
+    if (!fedett) {
+      jo = false;
+      break;
+    }
+  }
+  for (uint32_t p : w) jel[p] = 0;
+  for (uint32_t p : x) jel[p] = 0;
+  return jo;
+}
+
 void Kovetkeztetes::Fd_lezart(const std::vector<uint32_t>& x,
                               std::vector<bool>& ki, Lepesek& lepesek) const {
   ki.assign(oszlopok_, false);

@@ -36,6 +36,16 @@ class Kovetkeztetes {
   bool Kovetkezik(const Fugges& cel, const Bazis& b,
                   std::vector<uint32_t>& kulonbozo) const;
 
+  // Whether X->>W follows from single dependencies by augmentation and
+  // union alone: each column of W is on the right of a dependency whose
+  // left side lies in X and whose right side lies in X and W. A test that
+  // can only say yes, costing what the dependencies on W's columns cost.
+  // `jel` is zero for each column, before and after; `munka` counts the
+  // steps, and past `keret` the answer is no.
+  bool Kozvetlenul(const std::vector<uint32_t>& x,
+                   const std::vector<uint32_t>& w, std::vector<char>& jel,
+                   uint64_t& munka, uint64_t keret) const;
+
   // X+ when every dependency is functional, in time linear in their size:
   // an FD fires once its last left-hand column is in. `lepesek` receives,
   // in order, each FD (its input number) that added columns, with them.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,119 @@ TEST(Elmeletbol_dont, AgreesWithTheNaiveChase) {
   EXPECT_GT(dontott[0][0], 20);
   EXPECT_GT(dontott[1][0], 20);
   EXPECT_GT(dontott[1][1], 20);
+}
+
+// The tree's MVDs written out in full, as a reader of the theory would:
+// X ->> the columns of the subtree without X, or the rest where that is
+// smaller (the first when both are as large), sorted; trivial ones
+// dropped, each once.
+std::vector<Fugges> Kiirt_fa(uint32_t n, const std::vector<Fugges>& mvdk) {
+  std::vector<Fugges> ki;
+  std::set<std::pair<std::vector<uint32_t>, std::vector<uint32_t>>> volt;
+  for (Fugges f : mvdk) {
+    std::set<uint32_t> x(f.bal.begin(), f.bal.end()), y;
+    for (uint32_t p : f.jobb) {
+      if (!x.count(p)) y.insert(p);
+    }
+    std::set<uint32_t> tobbi;
+    for (uint32_t p = 0; p < n; ++p) {
+      if (!x.count(p) && !y.count(p)) tobbi.insert(p);
+    }
+    if (y.empty() || tobbi.empty()) continue;
+    if (tobbi.size() < y.size()) y = tobbi;
+    f.bal.assign(x.begin(), x.end());
+    f.jobb.assign(y.begin(), y.end());
+    if (volt.insert({f.bal, f.jobb}).second) ki.push_back(f);
+  }
+  return ki;
+}
+
+// Trees of up to 60 components over up to 90 columns, with dependencies
+// drawn from the tree's own edges (so that most edges follow from one
+// dependency or two, and the shortcuts engage) and at random: the verdict,
+// the MVDs listed and their number, and the MVD that refutes, against each
+// MVD of the tree written out and tested with a basis of its own.
+TEST(Elmeletbol_dont, DecidesATreeAsItsMvdsOneByOne) {
+  std::mt19937 gen(404);
+  auto szam = [&gen](int tol, int ig) {
+    return std::uniform_int_distribution<int>(tol, ig)(gen);
+  };
+  int db[2] = {0, 0};
+  for (int i = 0; i < 600; ++i) {
+    const int k = szam(2, 60);
+    uint32_t n = 0;
+    std::vector<std::vector<uint32_t>> komp;
+    std::vector<Fugges> f;
+    komp.push_back({n, n + 1}), n += 2;
+    for (int j = 1; j < k; ++j) {
+      const std::vector<uint32_t> regi = komp[szam(0, komp.size() - 1)];
+      std::vector<uint32_t> uj;
+      for (uint32_t p : regi) {
+        if (szam(0, 2) == 0) uj.push_back(p);
+      }
+      if (uj.empty() && szam(0, 3) > 0) uj.push_back(regi[0]);
+      std::vector<uint32_t> sajat;
+      for (int m = szam(0, 2); m > 0; --m) sajat.push_back(n++);
+      uj.insert(uj.end(), sajat.begin(), sajat.end());
+      if (uj.empty()) continue;
+      komp.push_back(uj);
+      // The edge's own side, or the old component's, from the shared part.
+      Fugges d;
+      d.tobbertekes = szam(0, 4) > 0;
+      d.bal.assign(uj.begin(), uj.end() - sajat.size());
+      if (szam(0, 1) == 0) {
+        d.jobb = sajat;
+      } else {
+        for (uint32_t p : regi) {
+          if (std::find(d.bal.begin(), d.bal.end(), p) == d.bal.end()) {
+            d.jobb.push_back(p);
+          }
+        }
+      }
+      if (!d.jobb.empty() && szam(0, 9) > 0) f.push_back(d);
+    }
+    if (n < 2) continue;
+    for (int m = szam(0, 3); m > 0; --m) {
+      Fugges d;
+      d.tobbertekes = true;
+      d.bal = {static_cast<uint32_t>(szam(0, n - 1))};
+      d.jobb = {static_cast<uint32_t>(szam(0, n - 1))};
+      f.push_back(d);
+    }
+    const std::string cimke =
+        "tree " + std::to_string(i) + " of " + std::to_string(komp.size());
+    const Kovetkeztetes kov(n, f);
+    Elmeleti_dontes d;
+    Elmeletbol_dont(n, komp, kov, d);
+    std::vector<Fugges> mvdk;
+    ASSERT_TRUE(Illesztesi_fa(n, komp, uint64_t{1} << 30, mvdk)) << cimke;
+    ASSERT_TRUE(d.aciklikus) << cimke;
+    const std::vector<Fugges> vart = Kiirt_fa(n, mvdk);
+    ASSERT_EQ(d.fa_db, vart.size()) << cimke;
+    ASSERT_EQ(d.fa.size(), std::min(vart.size(), kFaLista)) << cimke;
+    for (size_t e = 0; e < d.fa.size(); ++e) {
+      EXPECT_EQ(d.fa[e].bal, vart[e].bal) << cimke << ", MVD " << e;
+      EXPECT_EQ(d.fa[e].jobb, vart[e].jobb) << cimke << ", MVD " << e;
+    }
+    const Fugges* elso_hibas = nullptr;
+    for (const Fugges& m : vart) {
+      std::vector<uint32_t> kulonbozo;
+      if (!kov.Kovetkezik(m, kulonbozo)) {
+        elso_hibas = &m;
+        break;
+      }
+    }
+    ASSERT_EQ(d.eredmeny, elso_hibas ? Elmeleti_dontes::kNemVesztesegmentes
+                                     : Elmeleti_dontes::kVesztesegmentes)
+        << cimke;
+    ++db[elso_hibas == nullptr];
+    if (elso_hibas) {
+      EXPECT_EQ(d.cafolt.bal, elso_hibas->bal) << cimke;
+      EXPECT_EQ(d.cafolt.jobb, elso_hibas->jobb) << cimke;
+    }
+  }
+  EXPECT_GT(db[0], 50);
+  EXPECT_GT(db[1], 50);
 }
 
 // Every order of the component lines and of the dependency lines gives one
