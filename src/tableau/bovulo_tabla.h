@@ -13,7 +13,7 @@
 struct Bovulo_tabla {
   uint32_t sorok = 0;
   uint32_t oszlopok = 0;
-  std::vector<Kod, Nagy_tar<Kod>> cellak;
+  std::vector<Kod> cellak;
 
   Kod Cella(uint32_t sor, uint32_t oszlop) const {
     return cellak[size_t{sor} * oszlopok + oszlop];

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "input/nevlista.h"
-#include "kozos/nagy_tar.h"
 
 // A symbol of one column as a small code: 0 is the column's a-symbol, and
 // r + 1 is the b-symbol that row r was built with.
@@ -26,7 +25,7 @@ struct Tabla {
 
   uint32_t sorok = 0;
   uint32_t oszlopok = 0;
-  std::vector<Hely, Nagy_tar<Hely>> cellak;  // row r, column p: r * C + p
+  std::vector<Hely> cellak;        // row r, column p: r * oszlopok + p
   std::vector<uint32_t> a_meret;   // rows holding each column's a-symbol
   std::vector<uint32_t> b_cellak;  // b-symbols left in each row
   uint32_t tiszta_sorok = 0;       // rows without a b-symbol
