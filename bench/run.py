@@ -250,7 +250,7 @@ def main():
     ap.add_argument("--runs", type=int, default=5)
     args = ap.parse_args()
     families = [("reverse chain n=%d" % n, reverse_chain(n)) for n in
-                (500, 1000, 2000, 4000)]
+                (500, 1000, 2000, 4000, 8000, 16000)]
     families += [
         ("wide 1000x1000, 20000 deps", wide(1000, 1000, 20000)),
         ("wide 1000x1000, no deps", wide(1000, 1000, 20000, with_deps=False)),
@@ -357,6 +357,35 @@ def main():
             results[label] = (t, peak, 0)
             print("%-28s %9d %9d %10.4f %11.1f" % (label, 2000, 2001, t,
                                                   peak / 1e6))
+    # Cells a second against what this machine gives a fresh block as it
+    # is first written, and a block in memory read and written in a pass.
+    print()
+    print("%-28s %12s %12s %12s %12s %7s %7s" % (
+        "family", "cells", "cells/s", "first-touch", "streaming",
+        "ft/this", "st/this"))
+    alap = os.path.join(args.build, "felbontas-alapvonal")
+    for name in ["reverse chain n=%d" % n for n in
+                 (500, 1000, 2000, 4000, 8000, 16000)] + [
+                     "wide 1000x1000, no deps", "wide 1000x1000, 20000 deps",
+                     "wide lossy, to the fixpoint", "chain 1500 FD",
+                     "87000 x 120, 9000 FDs"]:
+        t, _, cells = results[name]
+        p = subprocess.run([alap, str(cells)], capture_output=True, text=True,
+                           check=True)
+        ft, st = (float(x) for x in p.stdout.split())
+        rate = cells / max(t, 1e-6)
+        print("%-28s %12d %12.3g %12.3g %12.3g %7.1f %7.1f" % (
+            name, cells, rate, ft, st, ft / rate, st / rate))
+    print()
+    for a, b in [(1000, 2000), (2000, 4000), (4000, 8000), (8000, 16000)]:
+        print("time(chain %d) / time(chain %d) = %.2f   (target <= 4 for x4 "
+              "cells)" % (b, a, results["reverse chain n=%d" % b][0] /
+                          results["reverse chain n=%d" % a][0]))
+    for a, b in [(1000, 8000), (8000, 16000), (16000, 100000)]:
+        print("time(MVD chain %d) / time(MVD chain %d) = %.2f   (target <= "
+              "%.1f, linear)" % (b, a, results["MVD reverse chain n=%d" % b][0]
+                                 / results["MVD reverse chain n=%d" % a][0],
+                                 2 * b / a))
     t1 = results["reverse chain n=1000"][0]
     t2, peak2, cells2 = results["reverse chain n=2000"]
     print()
