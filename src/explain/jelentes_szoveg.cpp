@@ -3,7 +3,15 @@
 #include "explain/szoveges.h"
 #include "kozos/uzenet.h"
 
-void Szovegesen(const Magyarazat& m, std::string& ki) {
+namespace {
+
+void Szovegesen(const Magyarazat& m, std::string& ki, const Kiiro* ir) {
+  // Pieces end lines: a locale's encoding is applied to each on its own.
+  auto ha_nagy = [&]() {
+    if (ir == nullptr || ki.size() < kDarab) return;
+    (*ir)(ki);
+    ki.clear();
+  };
   if (m.kerdes_e) {
     Kerdes_szovegesen(m, ki);
     return;
@@ -23,9 +31,11 @@ void Szovegesen(const Magyarazat& m, std::string& ki) {
   ki += "\n";
   for (uint32_t r = 0; r < be.Felbontas.size(); ++r) {
     ki += "  " + Szam(r + 1) + " " + be.Szoveg(be.komponens_sorok[r]) + "\n";
+    ha_nagy();
   }
   ki += "\n";
   Lancolas(m, ki);
+  ha_nagy();
   ki += "\n";
   Itelet(m, ki);
   Ket_soros_racs(m, ki);
@@ -33,4 +43,16 @@ void Szovegesen(const Magyarazat& m, std::string& ki) {
   Megorzes_szovegesen(m, ki);
   ki += "\n";
   Elemzes_szovegesen(m, ki);
+}
+
+}  // namespace
+
+void Szovegesen(const Magyarazat& m, std::string& ki) {
+  Szovegesen(m, ki, nullptr);
+}
+
+void Szovegesen(const Magyarazat& m, const Kiiro& ir) {
+  std::string ki;
+  Szovegesen(m, ki, &ir);
+  ir(ki);
 }

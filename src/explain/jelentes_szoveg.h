@@ -11,5 +11,7 @@
 // dependency preservation and the analysis. Its size follows the input's,
 // since steps and grids are left out of large tableaux.
 void Szovegesen(const Magyarazat& m, std::string& ki);
+// The same report handed to `ir` in pieces as it is written.
+void Szovegesen(const Magyarazat& m, const Kiiro& ir);
 
 #endif  // FELBONTAS_EXPLAIN_JELENTES_SZOVEG_H_

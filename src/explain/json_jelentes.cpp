@@ -63,9 +63,19 @@ void Nevek_szovegkent(const Nevlista& nevek, const Bemenet& be,
   ki += ']';
 }
 
-std::string Fuggosegek_szovegkent(const Bemenet& be) {
-  std::string ki = "[";
+// Hands on what `ki` holds once it is large: a list of 20 MB is never held
+// whole.
+void Ha_nagy(std::string& ki, const Kiiro& ir) {
+  if (ki.size() < kDarab) return;
+  ir(ki);
+  ki.clear();
+}
+
+void Fuggosegek_szovegkent(const Bemenet& be, std::string& ki,
+                           const Kiiro& ir) {
+  ki += "[";
   for (size_t d = 0; d < be.fugges_sorok.size(); ++d) {
+    Ha_nagy(ki, ir);
     ki += d == 0 ? "{" : ",{";
     const std::vector<Nevlista>& osszetevok = be.Fuggesek.Osszetevok[d];
     if (!osszetevok.empty()) {
@@ -95,28 +105,50 @@ std::string Fuggosegek_szovegkent(const Bemenet& be) {
     Szoveg(be.Szoveg(be.fugges_sorok[d]), ki);
     ki += '}';
   }
-  return ki + "]";
+  ki += "]";
 }
 
-std::string Komponensek_szovegkent(const Bemenet& be) {
-  std::string ki = "[";
+void Komponensek_szovegkent(const Bemenet& be, std::string& ki,
+                            const Kiiro& ir) {
+  ki += "[";
   for (size_t r = 0; r < be.Felbontas.size(); ++r) {
+    Ha_nagy(ki, ir);
     if (r > 0) ki += ',';
     Nevek_szovegkent(be.Felbontas[r], be, ki);
   }
-  return ki + "]";
+  ki += "]";
 }
 
 // Stands in the document for a list written as text, and is replaced by it.
 constexpr char kHelye[] = "\x01lista\x01";
 
-void Behelyettesit(const std::string& kulcs, const std::string& lista,
-                   std::string& ki) {
-  const std::string hely = "\"" + kulcs + "\":\"\\u0001lista\\u0001\"";
-  const size_t i = ki.find(hely);
-  if (i != std::string::npos) {
-    ki.replace(i + kulcs.size() + 3, hely.size() - kulcs.size() - 3, lista);
+// The document `d`, with each list named in `listak` written where it
+// stands in, handed on in pieces.
+void Listakkal(
+    const std::string& d,
+    const std::vector<std::pair<std::string,
+                                void (*)(const Bemenet&, std::string&,
+                                         const Kiiro&)>>& listak,
+    const Bemenet& be, const Kiiro& ir) {
+  std::vector<std::pair<size_t, size_t>> helyek;  // (where, which list)
+  for (size_t l = 0; l < listak.size(); ++l) {
+    const std::string hely =
+        "\"" + listak[l].first + "\":\"\\u0001lista\\u0001\"";
+    const size_t i = d.find(hely);
+    if (i != std::string::npos) helyek.emplace_back(i, l);
   }
+  std::sort(helyek.begin(), helyek.end());
+  std::string ki;
+  size_t eddig = 0;
+  for (const auto& [i, l] : helyek) {
+    const size_t eleje = i + listak[l].first.size() + 3;
+    ki.append(d, eddig, eleje - eddig);
+    listak[l].second(be, ki, ir);
+    eddig = eleje + std::string_view(R"("\u0001lista\u0001")").size();
+  }
+  ki.append(d, eddig, std::string::npos);
+  ki += "\n";
+  ir(ki);
 }
 
 json Nevek(const Nevlista& nevek, const Bemenet& be) {
@@ -431,7 +463,7 @@ void Javaslat_jsonban(const Magyarazat& m, json& j) {
 // The document of a question without a tableau of the decomposition: the
 // attributes, the dependencies and the hints, then what `valasz` adds.
 template <typename F>
-void Tabla_nelkul(const Magyarazat& m, F valasz, std::string& ki) {
+void Tabla_nelkul(const Magyarazat& m, F valasz, const Kiiro& ir) {
   const Bemenet& be = m.be.bemenet;
   json j;
   j["attributes"] = Nevek(be.Attributumok, be);
@@ -440,17 +472,22 @@ void Tabla_nelkul(const Magyarazat& m, F valasz, std::string& ki) {
   j["warnings"] = Figyelmeztetesek(m);
   valasz(j);
   j["format"] = kJsonFormatum;
-  ki = j.dump(-1, ' ', false, json::error_handler_t::replace);
-  Behelyettesit("dependencies", Fuggosegek_szovegkent(be), ki);
-  ki += "\n";
+  Listakkal(j.dump(-1, ' ', false, json::error_handler_t::replace),
+            {{"dependencies", Fuggosegek_szovegkent}}, be, ir);
 }
 
 void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
+  ki.clear();
+  Jsonban(
+      m, [&ki](std::string_view s) { ki.append(s); }, kivonat);
+}
+
+void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat) {
   const Bemenet& be = m.be.bemenet;
   kivonat = kivonat && !m.lepesekkel;
   if (m.lezaras_e) {
     Tabla_nelkul(
-        m, [&](json& j) { Lezaras_jsonban(m, j); }, ki);
+        m, [&](json& j) { Lezaras_jsonban(m, j); }, ir);
     return;
   }
   if (m.normalizalas_e) {
@@ -461,7 +498,7 @@ void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
           j.erase("normal_forms");
           Javaslat_jsonban(m, j);
         },
-        ki);
+        ir);
     return;
   }
   json j = Lancolas(m, kivonat);
@@ -478,11 +515,13 @@ void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
     j["preservation"] = Megorzes_json(m);
   }
   j["format"] = kJsonFormatum;
-  ki = j.dump(-1, ' ', false, json::error_handler_t::replace);
-  if (!kivonat) {
-    Behelyettesit("dependencies", Fuggosegek_szovegkent(be), ki);
-    if (!m.kerdes_e)
-      Behelyettesit("components", Komponensek_szovegkent(be), ki);
+  if (kivonat) {
+    Listakkal(j.dump(-1, ' ', false, json::error_handler_t::replace), {}, be,
+              ir);
+    return;
   }
-  ki += "\n";
+  Listakkal(j.dump(-1, ' ', false, json::error_handler_t::replace),
+            {{"dependencies", Fuggosegek_szovegkent},
+             {"components", Komponensek_szovegkent}},
+            be, ir);
 }

@@ -12,6 +12,8 @@
 // components and dependencies, which only the grids and steps need: what
 // the page shows of a large input.
 void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat = false);
+// The same document handed to `ir` in pieces as it is written.
+void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat = false);
 
 // The document's "format": raised when a key changes its meaning or goes,
 // so that a program reading it can tell.

@@ -2,8 +2,10 @@
 #define FELBONTAS_EXPLAIN_MAGYARAZAT_H_
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "elemzes/elemzes.h"
@@ -25,6 +27,12 @@ constexpr uint64_t kLegtobbLepesCella = uint64_t{1} << 17;
 constexpr uint64_t kLegtobbLepes = 10000;
 // The join tree's MVDs listed in a reason.
 constexpr size_t kLegtobbFaEl = kFaLista;
+
+// Takes a report in pieces as it is written, so that a report as large as
+// its input is never held whole: each piece but the last is at least
+// kDarab bytes, and a text report's pieces end lines.
+using Kiiro = std::function<void(std::string_view)>;
+constexpr size_t kDarab = size_t{1} << 16;
 
 // One chase step: dependency `fugges` found rows `elso` and `masik` agreeing
 // on its left side, and in column `oszlop` the symbol `regi` became `uj`;

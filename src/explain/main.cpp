@@ -115,19 +115,24 @@ int main(int argc, char** argv) {
     return allapot;
   }
   // JSON and LaTeX are UTF-8 in every locale; the report is the locale's.
+  // A report is written as it is made.
+  bool jo = true;
+  auto ir = [&jo](std::string_view s) {
+    jo = jo && std::fwrite(s.data(), 1, s.size(), stdout) == s.size();
+  };
   if (bemenetkent) {
-    jelentes = m.javaslat_bemenet;
+    ir(m.javaslat_bemenet);
   } else if (json) {
-    Jsonban(m, jelentes);
+    Jsonban(m, ir);
   } else if (latex) {
     Latexben(m, jelentes);
+    ir(jelentes);
   } else {
-    Szovegesen(m, jelentes);
-    jelentes = Helyi_kodolasban(jelentes);
+    Szovegesen(m, [&ir](std::string_view s) {
+      ir(Helyi_kodolasban(std::string(s)));
+    });
   }
-  if (std::fwrite(jelentes.data(), 1, jelentes.size(), stdout) !=
-          jelentes.size() ||
-      std::fflush(stdout) != 0) {
+  if (!jo || std::fflush(stdout) != 0) {
     Kiir("felbontas-magyaraz: " +
              Kitolt(_("cannot write the report: {1}"), {std::strerror(errno)}) +
              "\n",
