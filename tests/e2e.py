@@ -330,6 +330,12 @@ def normalizations(tmp):
               run(args + [good], binary=MAGYARAZ),
               (2, b"", message + "Try 'felbontas-magyaraz --help' for more "
                "information.\n"))
+    # The file taken for the form is named as the form, not left as a
+    # missing operand.
+    check("normalize FILE", run(["--normalize", good], binary=MAGYARAZ),
+          (2, b"", ("felbontas-magyaraz: --normalize: '%s' is not a form; "
+                    "write 3nf, bcnf or 4nf\nTry 'felbontas-magyaraz --help' "
+                    "for more information.\n" % good)))
 
 
 def slips(tmp):
@@ -400,7 +406,8 @@ def slips(tmp):
         check("slip %s status" % label, got[0], status)
         check("slip %s stderr" % label,
               got[2].encode("latin-1").decode("utf-8", "replace"),
-              ("felbontas: %s:%s" % (inp, err)).replace("{in}", inp)
+              ("felbontas: %s:%s" % (inp, err)).replace(
+                  "\n{in}:", "\nfelbontas: {in}:").replace("{in}", inp)
               if err else "")
         if status == 0:
             check("slip %s echo" % label, read(out)[:len(data)], data)
@@ -410,6 +417,7 @@ def slips(tmp):
             check("slip %s explainer message" % label,
                   m_err.encode("latin-1").decode("utf-8", "replace"),
                   ("felbontas-magyaraz: %s:%s" % (inp, err)).replace(
+                      "\n{in}:", "\nfelbontas-magyaraz: {in}:").replace(
                       "{in}", inp))
             continue
         doc = json.loads(m_out)

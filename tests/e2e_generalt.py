@@ -67,6 +67,22 @@ CASES = [
      "Every component is in BCNF."),
 ]
 
+# The largest of the benchmark's FD chains and its lossy wide input, chased
+# to the end: 3 GB of tableau, and a fixpoint of 40 million row lookups.
+# Under a sanitizer they take minutes; the plain build runs them.
+if not os.environ.get("FELBONTAS_SANITIZED"):
+    CASES += [
+        ("FD reverse chain of 16000", bench.reverse_chain(16000)[0], LOSSLESS,
+         "Row 1 holds only a-symbols."),
+        ("wide lossy, to the fixpoint", bench.wide(1000, 1000, 20000,
+                                                   lossy=True)[0], LOSSY,
+         "yet the natural join of r's projections onto the components "
+         "contains the all-a tuple"),
+    ]
+else:
+    print("skipped under a sanitizer: the FD chain of 16000 and the wide "
+          "lossy input")
+
 with tempfile.TemporaryDirectory() as tmp:
     path = os.path.join(tmp, "in.txt")
     out = os.path.join(tmp, "out.txt")

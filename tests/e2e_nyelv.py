@@ -96,7 +96,7 @@ def english_elsewhere():
               (2, want.encode()))
     status, out, _ = run(FELBONTAS, ["--help"], LANG=UTF8)
     check("Hungarian help", out.decode().startswith(
-        "használat: felbontas [KAPCSOLÓ]... BEMENET KIMENET\n\nA táblás"),
+        "Használat: felbontas [KAPCSOLÓ]... BEMENET KIMENET\n\nA táblás"),
         True)
 
 

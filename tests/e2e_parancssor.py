@@ -25,8 +25,8 @@ FELBONTAS = os.path.abspath(sys.argv[1])
 MAGYARAZ = os.path.abspath(sys.argv[2])
 GOOD = b"A,B\nB,C\n\nB->C\n"
 GOOD_OUT = GOOD + b"\n" + VERDICT_LOSSLESS
-USAGE = "usage: felbontas [OPTION]... INPUT OUTPUT\n"
-USAGE_M = "usage: felbontas-magyaraz [OPTION]... INPUT\n"
+USAGE = "Usage: felbontas [OPTION]... INPUT OUTPUT\n"
+USAGE_M = "Usage: felbontas-magyaraz [OPTION]... INPUT\n"
 TRY = "Try 'felbontas --help' for more information.\n"
 TRY_M = "Try 'felbontas-magyaraz --help' for more information.\n"
 

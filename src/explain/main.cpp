@@ -11,7 +11,7 @@
 
 namespace {
 
-const char kHasznalat[] = N_("usage: felbontas-magyaraz [OPTION]... INPUT\n");
+const char kHasznalat[] = N_("Usage: felbontas-magyaraz [OPTION]... INPUT\n");
 const char kSugo[] = N_(
     "\n"
     "Explains felbontas's verdict on INPUT: prints the attributes and\n"
@@ -31,7 +31,8 @@ const char kSugo[] = N_(
     "                 A->>C or *(A,B)(B,C)) follows from INPUT's dependencies\n"
     "  --closure X    print instead X+, the attributes that X (A,B)\n"
     "                 determines, with the steps that added them\n"
-    "  --normalize=FORM  propose instead a decomposition of the schema (all\n"
+    "  --normalize=FORM\n"
+    "                 propose instead a decomposition of the schema (all\n"
     "                 attributes, under the dependencies) into FORM: 3nf\n"
     "                 (synthesis), bcnf or 4nf (splitting), derived step by\n"
     "                 step and checked by the chase\n"
@@ -49,6 +50,13 @@ const char kSugo[] = N_(
     "\n"
     "The manual: man felbontas-magyaraz\n");
 
+std::string Forma_hibaja(const std::string& ertek) {
+  Normalforma forma;
+  if (Normalformaja(ertek, forma)) return "";
+  return Kitolt(_("--normalize: '{1}' is not a form; write 3nf, bcnf or 4nf"),
+                {ertek});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,7 +67,7 @@ int main(int argc, char** argv) {
              {"--latex"},
              {"--implies", true},
              {"--closure", true},
-             {"--normalize", true},
+             {"--normalize", true, Forma_hibaja},
              {"--as-input"}},
             kHasznalat, kSugo, p, allapot)) {
     return allapot;
@@ -98,11 +106,7 @@ int main(int argc, char** argv) {
     return egyutt(_("--as-input cannot be used with --json or --latex"));
   }
   Normalforma forma = Normalforma::kBCNF;
-  if (normal != p.kapcsolok.end() && !Normalformaja(normal->second, forma)) {
-    return egyutt(Kitolt(_("--normalize: '{1}' is not a form; write 3nf, "
-                           "bcnf or 4nf"),
-                         {normal->second}));
-  }
+  if (normal != p.kapcsolok.end()) Normalformaja(normal->second, forma);
   allapot = cel != p.kapcsolok.end()
                 ? Kovetkezik_e(p.fajlok[0], cel->second, m, hiba)
             : lezaras != p.kapcsolok.end()
@@ -111,7 +115,7 @@ int main(int argc, char** argv) {
                 ? Normalizalast_ker(p.fajlok[0], forma, m, hiba)
                 : Magyaraz(p.fajlok[0], m, hiba);
   if (allapot != 0) {
-    Kiir("felbontas-magyaraz: " + hiba + "\n", stderr);
+    Kiir(Hibakent("felbontas-magyaraz", hiba), stderr);
     return allapot;
   }
   // JSON and LaTeX are UTF-8 in every locale; the report is the locale's.

@@ -19,6 +19,25 @@ inline void Kiir(const std::string& utf8, std::FILE* hova) {
   std::fwrite(ki.data(), 1, ki.size(), hova);
 }
 
+// A refusal as it is printed: each of its lines that starts a message, not
+// a hint indented under one, begins with the program's name, so that every
+// such line stands alone ("felbontas: in.txt:5: ...").
+inline std::string Hibakent(const char* program, const std::string& hiba) {
+  std::string ki;
+  size_t eleje = 0;
+  while (eleje <= hiba.size()) {
+    size_t vege = hiba.find('\n', eleje);
+    if (vege == std::string::npos) vege = hiba.size();
+    if (eleje == 0 || (vege > eleje && hiba[eleje] != ' ')) {
+      ki += std::string(program) + ": ";
+    }
+    ki.append(hiba, eleje, vege - eleje);
+    ki += '\n';
+    eleje = vege + 1;
+  }
+  return ki;
+}
+
 // Writes everything still buffered on stdout; a failure, as coreutils'
 // close_stdout reports it, is "PROGRAM: write error: REASON" and status 1.
 inline bool Kimenet_lezar(const char* program) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char kHasznalat[] = N_("usage: felbontas [OPTION]... INPUT OUTPUT\n");
+const char kHasznalat[] = N_("Usage: felbontas [OPTION]... INPUT OUTPUT\n");
 const char kSugo[] = N_(
     "\n"
     "Decides with the tableau (chase) test whether the decomposition in INPUT\n"
@@ -44,6 +44,6 @@ int main(int argc, char** argv) {
   }
   std::string hiba;
   allapot = Futtat(p.fajlok[0], p.fajlok[1], hiba);
-  if (allapot != 0) Kiir("felbontas: " + hiba + "\n", stderr);
+  if (allapot != 0) Kiir(Hibakent("felbontas", hiba), stderr);
   return allapot;
 }

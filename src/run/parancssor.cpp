@@ -111,6 +111,14 @@ Parancs Parancssor(const std::string& program,
       return p;
     }
     p.kapcsolok[k.nev] = k.ertekes ? optarg : "";
+    if (k.hibaja != nullptr) {
+      const std::string hiba = k.hibaja(optarg);
+      if (!hiba.empty()) {
+        p.mit = Parancs::kHasznalat;
+        p.hiba = program + ": " + hiba;
+        return p;
+      }
+    }
   }
   for (int i = optind; i < argc; ++i) p.fajlok.emplace_back(argv[i]);
   if (p.fajlok.size() < kell) {

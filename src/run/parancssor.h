@@ -9,6 +9,10 @@
 struct Kapcsolo {
   std::string nev;       // "--json"
   bool ertekes = false;  // takes a value: "--implies DEP" or "--implies=DEP"
+  // What is wrong with a value, or nothing: a value that is wrong is a
+  // usage error at once, before the operands are counted, so that
+  // "--normalize FILE" names FILE as the form it was taken for.
+  std::string (*hibaja)(const std::string& ertek) = nullptr;
 };
 
 // What a command line asks for.
