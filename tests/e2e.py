@@ -389,6 +389,25 @@ def slips(tmp):
          "2: 'A' does not occur in any component\n  hint: the input starts "
          "with an empty line, so it has no components\n"
          "{in}:2: 'B' does not occur in any component\n", None),
+        ("UTF-16 LE without a mark", b"A\x00,\x00B\x00\n\x00\n\x00", 1,
+         " is UTF-16 text; save it as UTF-8 or ISO 8859-2\n", None),
+        ("UTF-16 BE without a mark", b"\x00A\x00,\x00B\x00\n\x00\n", 1,
+         " is UTF-16 text; save it as UTF-8 or ISO 8859-2\n", None),
+        ("'=>' for the arrow", b"A,B\nB,C\n\nA,B=>C\n", 1,
+         "4: 'B=>C' does not occur in any component\n"
+         "  hint: 'B=>C' has '=>' for the arrow '->': write B->C\n", None),
+        ("semicolons in a component", b"A;B\nB,C\n\nA->C\n", 1,
+         "4: 'A' does not occur in any component\n"
+         "  hint: line 1: 'A;B' separates names with ';': write A,B\n", None),
+        ("semicolons in a dependency", b"A,B\nB,C\n\nA;B->C\n", 1,
+         "4: 'A;B' does not occur in any component\n"
+         "  hint: 'A;B' separates names with ';': write A,B\n", None),
+        ("empty", b"", 0, "", [(0, "the input is empty")]),
+        ("binary, read as components", b"A,B\x00\x01\x02\nC\x7f\n", 0, "",
+         [(0, "this does not look like a text file")]),
+        ("binary, refused", b"\x01\x02\x03\x04,Q\n\n\x05->Q\n", 1,
+         "3: '\x05' does not occur in any component\n"
+         "  hint: this does not look like a text file\n", None),
         ("dependency after a second empty line",
          b"A,B\nA,C\n\nB->C\n\nA->B\n\nA,C->>B\nnot one\n", 0, "",
          [(6, "a dependency after the second empty line is not read: the "

@@ -16,7 +16,8 @@ const Elemzes = (() => {
   const kulcsok = (lista, teljes) =>
       (teljes ? t('Keys: ')
               : kitolt(t('Keys (the first {1}; there are more): '), lista.length)) +
-      felsorol(lista, nevek);
+      // The key of a schema without attributes: the empty set.
+      felsorol(lista, (k) => k.length ? nevek(k) : '{}');
 
   function sertes(c, r) {
     const v = c.violation;

@@ -66,7 +66,12 @@ std::string Kulcsok_sora(const std::vector<Halmaz>& kulcsok, bool teljes,
                  : Kitolt(ir.minta(_("Keys (the first {1}; there are more): ")),
                           {Szam(kulcsok.size())})) +
          Felsorol(
-             kulcsok, [&](Halmaz h) { return Halmaz_nevei(h, be, ir); }, ir);
+             kulcsok,
+             // The key of a schema without attributes: the empty set.
+             [&](Halmaz h) {
+               return h == 0 ? ir.nev("{}") : Halmaz_nevei(h, be, ir);
+             },
+             ir);
 }
 
 }  // namespace

@@ -105,9 +105,11 @@ bool Elemez(const std::vector<std::string_view>& sorok,
   // that a name written millions of times takes no room.
   be.utf8 = std::all_of(sorok.begin(), sorok.end(), Ervenyes_utf8);
   const std::string_view eleje = sorok.empty() ? "" : sorok[0];
-  if (Utf16_jellel(eleje)) {
-    hiba = _("is UTF-16 text; save it as UTF-8 or ISO 8859-2");
-    if (!fajlnev.empty()) hiba = fajlnev + ": " + hiba;
+  if (Utf16_jellel(eleje) || Utf16_jel_nelkul(sorok)) {
+    hiba = fajlnev.empty()
+               ? _("The file is UTF-16 text; save it as UTF-8 or ISO 8859-2")
+               : fajlnev + ": " +
+                     _("is UTF-16 text; save it as UTF-8 or ISO 8859-2");
     return false;
   }
   // A UTF-8 byte-order mark, as Notepad writes it, starts no name.

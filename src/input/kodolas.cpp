@@ -99,3 +99,48 @@ std::string Bemenet_kodolasaban(std::string_view szoveg, bool utf8) {
   }
   return ki;
 }
+
+namespace {
+
+// The first 4 KiB of the lines, '\n' between them, one byte at a time.
+template <typename F>
+void Elso_bajtok(const std::vector<std::string_view>& sorok, F f) {
+  size_t db = 0;
+  for (size_t i = 0; i < sorok.size() && db < 4096; ++i) {
+    for (size_t j = 0; j < sorok[i].size() && db < 4096; ++j, ++db) {
+      f(db, static_cast<unsigned char>(sorok[i][j]));
+    }
+    if (i + 1 < sorok.size() && db < 4096) f(db++, '\n');
+  }
+}
+
+}  // namespace
+
+bool Utf16_jel_nelkul(const std::vector<std::string_view>& sorok) {
+  size_t db[2] = {0, 0}, nul[2] = {0, 0};
+  Elso_bajtok(sorok, [&](size_t i, unsigned char c) {
+    ++db[i % 2];
+    nul[i % 2] += c == 0;
+  });
+  if (db[0] + db[1] < 4) return false;
+  for (int p = 0; p < 2; ++p) {
+    if (nul[p] * 10 >= db[p] * 9 && nul[1 - p] * 20 <= db[1 - p]) return true;
+  }
+  return false;
+}
+
+bool Nem_szoveg(const std::vector<std::string_view>& sorok) {
+  size_t db = 0, vezerlo = 0;
+  bool nul = false;
+  Elso_bajtok(sorok, [&](size_t, unsigned char c) {
+    ++db;
+    nul = nul || c == 0;
+    vezerlo += (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7f;
+  });
+  if (!nul) {
+    for (size_t i = 0; i < sorok.size() && !nul; ++i) {
+      nul = sorok[i].find('\0') != std::string_view::npos;
+    }
+  }
+  return nul || (db > 0 && vezerlo * 3 > db);
+}

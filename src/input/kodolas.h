@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Input text as UTF-8: unchanged from an input that is UTF-8 (`utf8`), else
 // read as ISO 8859-2, the output file's own encoding. Either way distinct
@@ -31,5 +32,15 @@ inline bool Utf16_jellel(std::string_view szoveg) {
   const std::string_view eleje = szoveg.substr(0, 2);
   return eleje == "\xff\xfe" || eleje == "\xfe\xff";
 }
+
+// Whether lines (split at '\n') read as UTF-16 text without a mark: in
+// their first 4 KiB, the bytes of one parity are NUL nearly everywhere (the
+// high bytes of Latin text), those of the other almost nowhere.
+bool Utf16_jel_nelkul(const std::vector<std::string_view>& sorok);
+
+// Whether lines read as no text at all: a NUL byte where the text is no
+// UTF-16, or, in the first 4 KiB, more than a third of the bytes control
+// characters other than tab and CR.
+bool Nem_szoveg(const std::vector<std::string_view>& sorok);
 
 #endif  // FELBONTAS_INPUT_KODOLAS_H_

@@ -42,6 +42,14 @@ Tipp Ures_tipp() {
           "", ""};
 }
 
+Tipp Nem_szoveg_tipp() {
+  return {0, N_("this does not look like a text file"), "", ""};
+}
+
+Tipp Ures_bemenet_tipp() {
+  return {0, N_("the input is empty"), "", ""};
+}
+
 Tipp Utana_tipp(size_t sor) {
   return {sor,
           N_("a dependency after the second empty line is not read: "
@@ -118,7 +126,10 @@ Nev Csak_kisbetuben(const Bemenet& be, Nev nev) {
 void Tippek(const std::vector<std::string_view>& sorok, const Bemenet& be,
             std::vector<Tipp>& ki) {
   const size_t n = Komponens_sorok(sorok);
-  if (n == 0 && sorok.size() > 1) ki.push_back(Ures_tipp());
+  if (Nem_szoveg(sorok)) ki.push_back(Nem_szoveg_tipp());
+  const bool ures = sorok.size() <= 1 && (sorok.empty() || sorok[0].empty());
+  if (ures) ki.push_back(Ures_bemenet_tipp());
+  if (n == 0 && sorok.size() > 1 && !ures) ki.push_back(Ures_tipp());
   for (size_t r = 0; r < be.Felbontas.size(); ++r) {
     if (sorok[r].find("->") != std::string_view::npos) {
       ki.push_back(Nyil_tipp(r + 1));
@@ -150,6 +161,7 @@ void Tippek(const std::vector<std::string_view>& sorok, const Bemenet& be,
 
 std::string Magyarazo_tipp(const std::vector<std::string_view>& sorok,
                            const Bemenet& be, Nev nev) {
+  if (Nem_szoveg(sorok)) return Nem_szoveg_tipp().Szoveg();
   const std::string reszek = Szetvalaszt(be, nev);
   if (!reszek.empty()) {
     return Kitolt(_("'{1}' runs attribute names together: write {2}"),
@@ -163,6 +175,39 @@ std::string Magyarazo_tipp(const std::vector<std::string_view>& sorok,
     return Kitolt(_("'{1}' has '-' for the arrow '->': write {2}"),
                   {be.Szoveg(nev), be.Szoveg(nev.substr(0, kotojel)) + "->" +
                                        be.Szoveg(nev.substr(kotojel + 1))});
+  }
+  // An arrow typed as '=>': B=>C, A,B=>C.
+  const size_t egyenlo = nev.find("=>");
+  if (egyenlo != Nev::npos && egyenlo > 0 &&
+      Csupa_attributum(be, nev.substr(0, egyenlo), ',') &&
+      Csupa_attributum(be, nev.substr(egyenlo + 2), ',')) {
+    return Kitolt(_("'{1}' has '=>' for the arrow '->': write {2}"),
+                  {be.Szoveg(nev), be.Szoveg(nev.substr(0, egyenlo)) + "->" +
+                                       be.Szoveg(nev.substr(egyenlo + 2))});
+  }
+  // Names separated by semicolons: A;B, in a dependency or a component.
+  if (nev.find(';') != Nev::npos && Csupa_attributum(be, nev, ';')) {
+    std::string vesszovel = be.Szoveg(nev);
+    for (char& c : vesszovel) c = c == ';' ? ',' : c;
+    return Kitolt(_("'{1}' separates names with ';': write {2}"),
+                  {be.Szoveg(nev), vesszovel});
+  }
+  for (size_t r = 0; r < be.Felbontas.size(); ++r) {
+    for (Nev a : be.Felbontas[r]) {
+      if (a.find(';') == Nev::npos) continue;
+      for (size_t i = 0;;) {
+        const size_t j = std::min(a.find(';', i), a.size());
+        if (a.substr(i, j - i) == nev) {
+          std::string vesszovel = be.Szoveg(a);
+          for (char& c : vesszovel) c = c == ';' ? ',' : c;
+          return Kitolt(_("line {1}: '{2}' separates names with ';': write "
+                          "{3}"),
+                        {std::to_string(r + 1), be.Szoveg(a), vesszovel});
+        }
+        if (j == a.size()) break;
+        i = j + 1;
+      }
+    }
   }
   // Names separated by spaces: A B.
   if (nev.find(' ') != Nev::npos && Csupa_attributum(be, nev, ' ')) {

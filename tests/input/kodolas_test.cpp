@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -93,6 +96,58 @@ TEST(Bemenet_kodolasaban, BringsTypedTextToTheInputsEncoding) {
   };
   for (const auto& e : esetek) {
     EXPECT_EQ(Bemenet_kodolasaban(e.be, e.utf8), e.ki) << e.be << " " << e.utf8;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The bytes as C escapes, for a failure's label.
+std::string Lathatoan(const std::string& s) {
+  std::string ki;
+  for (unsigned char c : s) {
+    char b[8];
+    std::snprintf(b, sizeof b, c < 0x20 || c >= 0x7f ? "\\x%02x" : "%c", c);
+    ki += b;
+  }
+  return ki;
+}
+
+std::vector<std::string_view> Sorai(const std::string& s) {
+  std::vector<std::string_view> ki;
+  size_t i = 0;
+  for (size_t j; (j = s.find('\n', i)) != std::string::npos; i = j + 1) {
+    ki.push_back(std::string_view(s).substr(i, j - i));
+  }
+  ki.push_back(std::string_view(s).substr(i));
+  return ki;
+}
+
+// What is taken for UTF-16 without a mark, and for no text at all: Latin
+// text with its high bytes NUL, either way round, is UTF-16; a NUL or many
+// control characters make a file no text; tabs, CRs and ISO 8859-2 letters
+// do not.
+TEST(Utf16_jel_nelkul, TellsUtf16AndBinaryFromText) {
+  const struct {
+    std::string szoveg;
+    bool utf16, nem_szoveg;
+  } esetek[] = {
+      {"A\0,\0B\0\n\0"s, true, true},
+      {"\0A\0,\0B\0\n"s, true, true},
+      {"A\0"s, false, true},  // too short to tell
+      {"A,B\nB,C\n\nB->C\n", false, false},
+      {"A,B\r\nB\tC\r\n", false, false},
+      {"N\xe9v,C\xedm\n\nN\xe9v->C\xedm\n", false, false},
+      {"A,B\n\x01\x02\x03\x04\x05,C\n", false, true},
+      {"A,B\n\x01,C,D,E,F,G\n", false, false},  // one control byte in many
+      {"\0\0\0\0\0\0"s, false, true},           // NUL on both parities
+      {"", false, false},
+  };
+  for (const auto& e : esetek) {
+    const auto sorok = Sorai(e.szoveg);
+    EXPECT_EQ(Utf16_jel_nelkul(sorok), e.utf16) << Lathatoan(e.szoveg);
+    EXPECT_EQ(Nem_szoveg(sorok), e.nem_szoveg) << Lathatoan(e.szoveg);
   }
 }
 
