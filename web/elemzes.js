@@ -42,15 +42,15 @@ const Elemzes = (() => {
     if (doc.goal || doc.closure) return;
     const p = (szoveg) => hely.appendChild(elem('p', '', szoveg));
     if (doc.analysis_skipped === 'join_dependencies') {
-      p(t('Keys and normal forms: not analysed: the input has join ' +
+      p(t('Keys and normal forms are not analysed: the input has join ' +
           'dependencies.'));
       return;
     }
     if (doc.analysis_skipped) {
       p(doc.analysis_skipped === 'too_many_attributes'
-          ? kitolt(t('Keys and normal forms: not analysed: the schema has ' +
+          ? kitolt(t('Keys and normal forms are not analysed: the schema has ' +
                      'more than {1} attributes.'), doc.multivalued ? 16 : 64)
-          : kitolt(t('Keys and normal forms: not analysed: there are more ' +
+          : kitolt(t('Keys and normal forms are not analysed: there are more ' +
                      'than {1} functional dependencies.'), 4096));
       return;
     }
@@ -58,7 +58,7 @@ const Elemzes = (() => {
     p(kulcsok(doc.keys, doc.keys_complete));
     p(t('Minimal cover:') + ' ' + felsorol(doc.minimal_cover, (f) => fd(f)));
     if (!doc.normal_forms) {
-      p(kitolt(t('Normal forms: not analysed: there are more than {1} ' +
+      p(kitolt(t('Normal forms are not analysed: there are more than {1} ' +
                  'components.'), 200));
       return;
     }
@@ -167,10 +167,13 @@ const Elemzes = (() => {
       ol.appendChild(elem('li', '', kitolt(
           t('The schema is in {1} already: it stays whole.'), forma)));
     }
-    for (const d of doc.dropped) {
+    doc.dropped.forEach((d, i) => {
       ol.appendChild(elem('li', '', kitolt(
-          t('{1} is dropped: it lies within another component.'), halmaz(d))));
-    }
+          doc.dropped_same[i]
+              ? t('{1} is dropped: it is the same as another component.')
+              : t('{1} is dropped: it lies within another component.'),
+          halmaz(d))));
+    });
     hely.appendChild(ol);
     hely.appendChild(elem('p', '', t('Proposal:')));
     const ul = elem('ol', 'lezaras-lepesek');

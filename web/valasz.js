@@ -234,7 +234,7 @@ const Valasz = (() => {
     const mvd = doc.multivalued;
     if (m.preserved === null) {
       hely.appendChild(elem('p', '',
-          t('Dependency preservation: not tested: the input is too large.')));
+          t('Dependency preservation is not tested: the input is too large.')));
     } else if (m.preserved) {
       hely.appendChild(elem('p', '', mvd
           ? t('Dependency preservation: every functional dependency is ' +

@@ -220,12 +220,14 @@ void Normalizal(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
   std::vector<Halmaz> maradt;
   for (size_t i = 0; i < n.felbontas.size(); ++i) {
     const Halmaz r = n.felbontas[i];
-    bool benne = false;
-    for (size_t j = 0; j < n.felbontas.size() && !benne; ++j) {
+    bool benne = false, azonos = false;
+    for (size_t j = 0; j < n.felbontas.size(); ++j) {
       const Halmaz s = n.felbontas[j];
-      benne = j != i && Resze(r, s) && (r != s || j < i);
+      benne = benne || (j != i && Resze(r, s) && (r != s || j < i));
+      azonos = azonos || (j < i && r == s);
     }
     (benne ? n.elhagyott : maradt).push_back(r);
+    if (benne) n.elhagyott_azonos.push_back(azonos);
   }
   n.felbontas = std::move(maradt);
 }

@@ -36,6 +36,7 @@ struct Normalizalas {
   std::vector<Normalizalasi_lepes> levezetes;
   std::vector<Halmaz> felbontas;  // none contained in another
   std::vector<Halmaz> elhagyott;  // dropped: each lay within another
+  std::vector<char> elhagyott_azonos;  // each: the same as another
   Halmaz nagy = 0;
 };
 

@@ -81,8 +81,8 @@ bool Sema_elemzese(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Elemzes& e = m.elemzes;
   if (e.ok == Elemzes::kIllesztesi) {
     ki +=
-        ir.minta(_("Keys and normal forms: not analysed: the input has join "
-                   "dependencies."));
+        ir.minta(_("Keys and normal forms are not analysed: the input has "
+                   "join dependencies."));
     ki += "\n";
     return false;
   }
@@ -90,11 +90,11 @@ bool Sema_elemzese(const Magyarazat& m, std::string& ki, const Iras& ir) {
     ki +=
         e.ok == Elemzes::kTul_sok_oszlop
             ? Kitolt(
-                  ir.minta(_("Keys and normal forms: not analysed: the "
+                  ir.minta(_("Keys and normal forms are not analysed: the "
                              "schema has more than {1} attributes.")),
                   {Szam(e.tobbertekes ? kLegtobbOszlopMvd : kLegtobbOszlopFd)})
-            : Kitolt(ir.minta(_("Keys and normal forms: not analysed: there "
-                                "are more than {1} functional "
+            : Kitolt(ir.minta(_("Keys and normal forms are not analysed: "
+                                "there are more than {1} functional "
                                 "dependencies.")),
                      {Szam(kLegtobbFd)});
     ki += "\n";
@@ -131,8 +131,8 @@ void Komponensek_elemzese(const Magyarazat& m, std::string& ki,
       e.tobbertekes ? Normalforma::k4NF : Normalforma::kBCNF;
   if (!e.komponensenkent) {
     ki += "\n" +
-          Kitolt(ir.minta(_("Normal forms: not analysed: there are more than "
-                            "{1} components.")),
+          Kitolt(ir.minta(_("Normal forms are not analysed: there are more "
+                            "than {1} components.")),
                  {Szam(kLegtobbKomponens)}) +
           "\n";
     return;
@@ -182,8 +182,8 @@ void Komponensek_elemzese(const Magyarazat& m, std::string& ki,
   ki += "\n";
   if (!e.tobbertekes) {
     ki +=
-        ir.minta(_("With no multivalued dependencies, BCNF is the highest "
-                   "form named: there it implies 4NF."));
+        ir.minta(_("With no multivalued dependencies, BCNF implies 4NF, "
+                   "so BCNF is the highest form named."));
     ki += "\n";
   }
 }

@@ -63,11 +63,15 @@ void Levezetes(const Magyarazat& m, std::string& ki, const Iras& ir) {
     }
     ki += "  " + Szam(i + 1) + ". " + mondat + "\n";
   }
-  for (Halmaz h : n.elhagyott) {
-    ki += "  " +
-          Kitolt(ir.minta(_("{1} is dropped: it lies within another "
-                            "component.")),
-                 {z(h)}) +
+  // Numbered on from the steps.
+  for (size_t i = 0; i < n.elhagyott.size(); ++i) {
+    ki += "  " + Szam(n.levezetes.size() + i + 1) + ". " +
+          Kitolt(n.elhagyott_azonos[i]
+                     ? ir.minta(_("{1} is dropped: it is the same as another "
+                                  "component."))
+                     : ir.minta(_("{1} is dropped: it lies within another "
+                                  "component.")),
+                 {z(n.elhagyott[i])}) +
           "\n";
   }
 }

@@ -449,6 +449,9 @@ void Javaslat_jsonban(const Magyarazat& m, json& j) {
   for (Halmaz h : n.elhagyott) elhagyott.push_back(Halmaz_json(h, be));
   j["decomposition"] = felbontas;
   j["dropped"] = elhagyott;
+  json azonos = json::array();
+  for (char a : n.elhagyott_azonos) azonos.push_back(a != 0);
+  j["dropped_same"] = azonos;
   j["as_input"] = be.Szoveg(m.javaslat_bemenet);
   const Magyarazat& jav = *m.javaslat;
   j["lossless"] = jav.vesztesegmentes;

@@ -244,7 +244,7 @@ void Megorzes_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir) {
   switch (m.megorzes) {
     case Magyarazat::kNemVizsgalt:
       ki += ir.minta(
-          _("Dependency preservation: not tested: the input is too large."));
+          _("Dependency preservation is not tested: the input is too large."));
       ki += "\n";
       break;
     case Magyarazat::kMegorzott:

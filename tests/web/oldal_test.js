@@ -64,7 +64,7 @@ async function fixtures(page) {
       const vart = szovegge(fs.readFileSync(path.join(ESETEK, alap + '.err')))
                        .trimEnd().replace(/^felbontas: \{in\}:\s*/, '')
                        .replace(/^(\d+): /, 'line $1: ')
-                       .replace(/\n\{in\}:(\d+): /g, '\nline $1: ');
+                       .replace(/\nfelbontas: \{in\}:(\d+): /g, '\nline $1: ');
       egyezik(alap + ' state', await page.$eval('#result', (e) => e.dataset.state), 'error');
       egyezik(alap + ' error', await page.$eval('#error', (e) => e.textContent), vart);
       egyezik(alap + ' cleared', await page.$eval('#verdict', (e) => e.textContent), '');
