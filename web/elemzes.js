@@ -13,11 +13,13 @@ const Elemzes = (() => {
   const fd = (f, nyil) => nevek(f.left) + (nyil || '->') + nevek(f.right);
   const felsorol = (lista, szoveg) =>
       lista.length ? lista.map(szoveg).join('; ') : t('none');
+  // A key as the set it is, {A,D}, so that two keys never read as one list
+  // of names; the key of a schema without attributes is {}.
+  const kulcs = (k) => '{' + (k.length ? nevek(k) : '') + '}';
   const kulcsok = (lista, teljes) =>
       (teljes ? t('Keys: ')
               : kitolt(t('Keys (the first {1}; there are more): '), lista.length)) +
-      // The key of a schema without attributes: the empty set.
-      felsorol(lista, (k) => k.length ? nevek(k) : '{}');
+      (lista.length ? lista.map(kulcs).join(', ') : t('none'));
 
   function sertes(c, r) {
     const v = c.violation;
@@ -25,7 +27,7 @@ const Elemzes = (() => {
     if (v.form === '2NF') {
       return kitolt(t('2NF fails: {1} holds in {2}, {3} is a proper part of ' +
                       'the key {4}, and {5} is not prime.'),
-                    f, r, nevek(v.left), nevek(v.key), nevek(v.right));
+                    f, r, nevek(v.left), kulcs(v.key), nevek(v.right));
     }
     if (v.form === '3NF') {
       return kitolt(t('3NF fails: {1} holds in {2}, {3} is not a superkey of ' +
@@ -111,16 +113,27 @@ const Elemzes = (() => {
     }
     hely.appendChild(elem('p', '', t('Closure steps:')));
     const ol = elem('ol', 'lezaras-lepesek');
+    // A step of an MVD or a JD adds a row to the two-row tableau, never a
+    // column to X+: such steps are said once, not listed.
+    let sorok = false;
     for (const l of doc.closure_steps) {
       const d = doc.dependencies[l.dependency - 1];
-      ol.appendChild(elem('li', '', d.kind === 'mvd' || d.kind === 'jd'
-          ? kitolt(t('{1}: a new row, no column added'), d.text)
-          : l.added.length
-              ? kitolt(t('{1}: adds {2}'), d.text, nevek(l.added))
-              : kitolt(t('{1}: no column added'), d.text)));
+      if (d.kind === 'mvd' || d.kind === 'jd') {
+        sorok = true;
+        continue;
+      }
+      ol.appendChild(elem('li', '', l.added.length
+          ? kitolt(t('{1}: adds {2}'), d.text, nevek(l.added))
+          : kitolt(t('{1}: no column added'), d.text)));
     }
-    if (!doc.closure_steps.length) ol.appendChild(elem('li', '', t('none')));
+    if (!ol.childNodes.length) ol.appendChild(elem('li', '', t('none')));
     hely.appendChild(ol);
+    if (sorok) {
+      hely.appendChild(elem('p', '', t(
+          'The multivalued and join dependencies add rows to the two-row ' +
+          'tableau, never columns to the closure: their steps are not ' +
+          'listed.')));
+    }
   }
 
   const FORMAK = {'3nf': '3NF', 'bcnf': 'BCNF', '4nf': '4NF'};

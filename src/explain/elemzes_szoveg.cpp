@@ -31,6 +31,12 @@ std::string Felsorol(const std::vector<T>& lista, F szoveg, const Iras& ir) {
   return ki;
 }
 
+// A key as the set it is, {A,D}, so that two keys never read as one list
+// of names; the key of a schema without attributes is {}.
+std::string Kulcs_szoveg(Halmaz h, const Bemenet& be, const Iras& ir) {
+  return ir.nev("{") + (h == 0 ? "" : Halmaz_nevei(h, be, ir)) + ir.nev("}");
+}
+
 std::string Komponens_neve(size_t i, Halmaz h, const Bemenet& be,
                            const Iras& ir) {
   return "R" + Szam(i + 1) + " = " + ir.nev("{") + Halmaz_nevei(h, be, ir) +
@@ -48,7 +54,7 @@ std::string Sertes_mondat(const Komponens_elemzes& k, size_t i,
     case Normalforma::k2NF:
       return Kitolt(ir.minta(_("2NF fails: {1} holds in {2}, {3} is a proper "
                                "part of the key {4}, and {5} is not prime.")),
-                    {fugges, r, bal, Halmaz_nevei(s.kulcs, be, ir), jobb});
+                    {fugges, r, bal, Kulcs_szoveg(s.kulcs, be, ir), jobb});
     case Normalforma::k3NF:
       return Kitolt(ir.minta(_("3NF fails: {1} holds in {2}, {3} is not a "
                                "superkey of it, and {4} is not prime.")),
@@ -60,18 +66,23 @@ std::string Sertes_mondat(const Komponens_elemzes& k, size_t i,
   }
 }
 
+// Keys one after the other, each a set: {A,C}, {B,C}.
+std::string Kulcsok_listaja(const std::vector<Halmaz>& kulcsok,
+                            const Bemenet& be, const Iras& ir) {
+  if (kulcsok.empty()) return ir.minta(_("none"));
+  std::string ki;
+  for (Halmaz h : kulcsok) {
+    ki += (ki.empty() ? "" : ", ") + Kulcs_szoveg(h, be, ir);
+  }
+  return ki;
+}
+
 std::string Kulcsok_sora(const std::vector<Halmaz>& kulcsok, bool teljes,
                          const Bemenet& be, const Iras& ir) {
   return (teljes ? ir.minta(_("Keys: "))
                  : Kitolt(ir.minta(_("Keys (the first {1}; there are more): ")),
                           {Szam(kulcsok.size())})) +
-         Felsorol(
-             kulcsok,
-             // The key of a schema without attributes: the empty set.
-             [&](Halmaz h) {
-               return h == 0 ? ir.nev("{}") : Halmaz_nevei(h, be, ir);
-             },
-             ir);
+         Kulcsok_listaja(kulcsok, be, ir);
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ void Javaslat_ellenorzese(const Magyarazat& m, std::string& ki,
                {Szam(j.lepesszam)}) +
         "\n";
   Megorzes_szovegesen(j, ki, ir);
+  // What follows is the proposal's, not the schema's as typed.
+  ki += "\n" + ir.minta(_("The proposal's components and their normal forms:"));
   Komponensek_elemzese(j, ki, ir);
   ki += "\n";
   const std::string forma = Forma(m.normalizalas.forma);

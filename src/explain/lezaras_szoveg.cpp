@@ -18,20 +18,30 @@ void Lezaras_lepesei(const Magyarazat& m, std::string& ki, const Iras& ir) {
     ki += "\n";
     return;
   }
-  if (l.lepesek.empty()) ki += "  " + ir.minta(_("none")) + "\n";
-  for (size_t k = 0; k < l.lepesek.size(); ++k) {
-    const auto& lepes = l.lepesek[k];
+  // A step of an MVD or a JD adds a row to the two-row tableau, never a
+  // column to X+: such steps are said once, not listed.
+  size_t szam = 0;
+  bool sorok = false;
+  for (const auto& lepes : l.lepesek) {
+    const Fugges& f = m.fuggesek[lepes.fugges];
+    if (f.tobbertekes || f.Illesztesi()) {
+      sorok = true;
+      continue;
+    }
     const std::string fugges = ir.nev(be.Szoveg(be.fugges_sorok[lepes.fugges]));
-    ki +=
-        "  " + Szam(k + 1) + ". " +
-        (m.fuggesek[lepes.fugges].tobbertekes ||
-                 m.fuggesek[lepes.fugges].Illesztesi()
-             ? Kitolt(ir.minta(_("{1}: a new row, no column added")), {fugges})
-         : lepes.hozzaad.empty()
-             ? Kitolt(ir.minta(_("{1}: no column added")), {fugges})
-             : Kitolt(ir.minta(_("{1}: adds {2}")),
-                      {fugges, Nevek(lepes.hozzaad, be, ir)})) +
-        "\n";
+    ki += "  " + Szam(++szam) + ". " +
+          (lepes.hozzaad.empty()
+               ? Kitolt(ir.minta(_("{1}: no column added")), {fugges})
+               : Kitolt(ir.minta(_("{1}: adds {2}")),
+                        {fugges, Nevek(lepes.hozzaad, be, ir)})) +
+          "\n";
+  }
+  if (szam == 0) ki += "  " + ir.minta(_("none")) + "\n";
+  if (sorok) {
+    ki += ir.minta(_("The multivalued and join dependencies add rows to the "
+                     "two-row tableau, never columns to the closure: their "
+                     "steps are not listed."));
+    ki += "\n";
   }
 }
 

@@ -47,8 +47,11 @@ async function closure(page, esetek) {
     egyezik(nev + ' closure', await page.$eval('#verdict span', (e) => e.textContent),
             sorok[sorok.length - 1]);
     const lepesek = [];
+    // The steps are indented; a note on the steps not listed is not.
     for (let i = sorok.indexOf('Closure steps:') + 1; sorok[i] !== ''; ++i) {
-      lepesek.push(sorok[i].replace(/^ +(\d+\. )?/, ''));
+      if (sorok[i].startsWith(' ')) {
+        lepesek.push(sorok[i].replace(/^ +(\d+\. )?/, ''));
+      }
     }
     egyezik(nev + ' closure steps', await page.$$eval(
         '#reason li', (es) => es.map((e) => e.textContent)), lepesek);
