@@ -163,6 +163,7 @@ void Fabol_dont(uint32_t oszlopok,
   }
   volt.clear();
   std::vector<uint32_t> latott(oszlopok, kNincs), verem;
+  std::vector<char> benne(oszlopok, 0);
   auto kiir = [&](uint32_t i) {
     Fugges f;
     f.tobbertekes = true;
@@ -176,7 +177,6 @@ void Fabol_dont(uint32_t oszlopok,
       }
       verem.insert(verem.end(), gyerekek[j].begin(), gyerekek[j].end());
     }
-    std::vector<char> benne(oszlopok, 0);
     Rendez(oszlopok, f, benne);
     return f;
   };
