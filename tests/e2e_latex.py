@@ -69,6 +69,10 @@ ROWS = [
     # Hungarian, with its ő and ű.
     (read(os.path.join(CASES, "magyaraz", "worked.in")), ["hu"],
      ["Végső tábla", "lm:Kezdő tábla", "lm:lépések", "B→C"]),
+    # One arrow throughout: a step's symbol change is set as the
+    # dependencies' arrows are.
+    (read(os.path.join(CASES, "magyaraz", "worked.in")), [],
+     ["src:$b_{1,3}$ $\\rightarrow$ $a_{3}$", "not:-{}>{}"]),
     ("N\xe9v,\xc1r\n\xd5r,\xc1r\n\n".encode("latin-1"), [], ["Név", "Ár"]),
     ("☃,Ħ\n☃,B\n\n".encode(), [], ["U+2603", "U+0126"]),
     # A goal that does not follow, in Hungarian: the articles chosen, the

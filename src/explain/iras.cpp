@@ -132,6 +132,17 @@ std::string Latex_minta(std::string_view minta) {
       ++i;
       continue;
     }
+    // The sentences' arrows are the dependencies' arrows.
+    if (minta.substr(i, 3) == "->>") {
+      ki += "$\\twoheadrightarrow$";
+      i += 3;
+      continue;
+    }
+    if (minta.substr(i, 2) == "->") {
+      ki += "$\\rightarrow$";
+      i += 2;
+      continue;
+    }
     const size_t eleje = i;
     const uint32_t c = Kodpont(minta, i);
     Karakter(minta, eleje, i, c, ki);
