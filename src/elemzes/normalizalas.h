@@ -34,8 +34,8 @@ struct Normalizalas {
   Ok ok = kKesz;
   Normalforma forma = Normalforma::kBCNF;
   std::vector<Normalizalasi_lepes> levezetes;
-  std::vector<Halmaz> felbontas;  // none contained in another
-  std::vector<Halmaz> elhagyott;  // dropped: each lay within another
+  std::vector<Halmaz> felbontas;       // none contained in another
+  std::vector<Halmaz> elhagyott;       // dropped: each lay within another
   std::vector<char> elhagyott_azonos;  // each: the same as another
   Halmaz nagy = 0;
 };

@@ -124,12 +124,11 @@ constexpr char kHelye[] = "\x01lista\x01";
 
 // The document `d`, with each list named in `listak` written where it
 // stands in, handed on in pieces.
-void Listakkal(
-    const std::string& d,
-    const std::vector<std::pair<std::string,
-                                void (*)(const Bemenet&, std::string&,
-                                         const Kiiro&)>>& listak,
-    const Bemenet& be, const Kiiro& ir) {
+void Listakkal(const std::string& d,
+               const std::vector<
+                   std::pair<std::string, void (*)(const Bemenet&, std::string&,
+                                                   const Kiiro&)>>& listak,
+               const Bemenet& be, const Kiiro& ir) {
   std::vector<std::pair<size_t, size_t>> helyek;  // (where, which list)
   for (size_t l = 0; l < listak.size(); ++l) {
     const std::string hely =

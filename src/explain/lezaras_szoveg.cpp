@@ -38,9 +38,10 @@ void Lezaras_lepesei(const Magyarazat& m, std::string& ki, const Iras& ir) {
   }
   if (szam == 0) ki += "  " + ir.minta(_("none")) + "\n";
   if (sorok) {
-    ki += ir.minta(_("The multivalued and join dependencies add rows to the "
-                     "two-row tableau, never columns to the closure: their "
-                     "steps are not listed."));
+    ki +=
+        ir.minta(_("The multivalued and join dependencies add rows to the "
+                   "two-row tableau, never columns to the closure: their "
+                   "steps are not listed."));
     ki += "\n";
   }
 }

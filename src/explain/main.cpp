@@ -132,9 +132,8 @@ int main(int argc, char** argv) {
     Latexben(m, jelentes);
     ir(jelentes);
   } else {
-    Szovegesen(m, [&ir](std::string_view s) {
-      ir(Helyi_kodolasban(std::string(s)));
-    });
+    Szovegesen(
+        m, [&ir](std::string_view s) { ir(Helyi_kodolasban(std::string(s))); });
   }
   if (!jo || std::fflush(stdout) != 0) {
     Kiir("felbontas-magyaraz: " +

@@ -46,9 +46,7 @@ Tipp Nem_szoveg_tipp() {
   return {0, N_("this does not look like a text file"), "", ""};
 }
 
-Tipp Ures_bemenet_tipp() {
-  return {0, N_("the input is empty"), "", ""};
-}
+Tipp Ures_bemenet_tipp() { return {0, N_("the input is empty"), "", ""}; }
 
 Tipp Utana_tipp(size_t sor) {
   return {sor,

@@ -111,11 +111,12 @@ Parancs Parancssor(const std::string& program,
       return p;
     }
     p.kapcsolok[k.nev] = k.ertekes ? optarg : "";
-    if (k.hibaja != nullptr) {
+    if (k.ertekes && k.hibaja != nullptr) {
       const std::string hiba = k.hibaja(optarg);
       if (!hiba.empty()) {
         p.mit = Parancs::kHasznalat;
-        p.hiba = program + ": " + hiba;
+        p.hiba = program + ": ";
+        p.hiba += hiba;
         return p;
       }
     }
