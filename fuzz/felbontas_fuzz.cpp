@@ -53,10 +53,14 @@ void Visszhang(std::string_view szoveg,
 }
 
 // Text in the encodings of a UTF-8 and an ISO 8859-2 locale, as the mains
-// print it: the conversion must end, whatever the bytes.
+// print it: the conversion must end, whatever the bytes, and lose no ASCII
+// byte (a character that transliteration drops, as a lone byte-order mark,
+// may go).
 void Atalakit(const std::string& szoveg) {
+  size_t ascii = 0;
+  for (char c : szoveg) ascii += static_cast<unsigned char>(c) < 0x80;
   for (const char* kodolas : {"UTF-8", "ISO-8859-2"}) {
-    Ellenoriz(!Kodolasba(szoveg, kodolas).empty() || szoveg.empty());
+    Ellenoriz(Kodolasba(szoveg, kodolas).size() >= ascii);
   }
 }
 
