@@ -119,6 +119,26 @@ Nev Csak_kisbetuben(const Bemenet& be, Nev nev) {
   return Nev();
 }
 
+// `nev` as two attribute lists around `nyil`, typed for the arrow '->':
+// the dependency as it was meant, or empty.
+std::string Nyil_helyett(const Bemenet& be, Nev nev, std::string_view nyil) {
+  const size_t i = nev.find(nyil);
+  if (i == Nev::npos || i == 0 ||
+      !Csupa_attributum(be, nev.substr(0, i), ',') ||
+      !Csupa_attributum(be, nev.substr(i + nyil.size()), ',')) {
+    return "";
+  }
+  return be.Szoveg(nev.substr(0, i)) + "->" +
+         be.Szoveg(nev.substr(i + nyil.size()));
+}
+
+// The name's text with each `jel` written as a comma.
+std::string Vesszovel(const Bemenet& be, Nev nev, char jel) {
+  std::string ki = be.Szoveg(nev);
+  for (char& c : ki) c = c == jel ? ',' : c;
+  return ki;
+}
+
 }  // namespace
 
 void Tippek(const std::vector<std::string_view>& sorok, const Bemenet& be,
@@ -165,30 +185,21 @@ std::string Magyarazo_tipp(const std::vector<std::string_view>& sorok,
     return Kitolt(_("'{1}' runs attribute names together: write {2}"),
                   {be.Szoveg(nev), reszek});
   }
-  // An arrow typed without its '>': B-C, A,B-C.
-  const size_t kotojel = nev.find('-');
-  if (kotojel != Nev::npos && kotojel > 0 &&
-      Csupa_attributum(be, nev.substr(0, kotojel), ',') &&
-      Csupa_attributum(be, nev.substr(kotojel + 1), ',')) {
+  // An arrow typed without its '>' or as '=>': B-C, A,B=>C.
+  const std::string kotojellel = Nyil_helyett(be, nev, "-");
+  if (!kotojellel.empty()) {
     return Kitolt(_("'{1}' has '-' for the arrow '->': write {2}"),
-                  {be.Szoveg(nev), be.Szoveg(nev.substr(0, kotojel)) + "->" +
-                                       be.Szoveg(nev.substr(kotojel + 1))});
+                  {be.Szoveg(nev), kotojellel});
   }
-  // An arrow typed as '=>': B=>C, A,B=>C.
-  const size_t egyenlo = nev.find("=>");
-  if (egyenlo != Nev::npos && egyenlo > 0 &&
-      Csupa_attributum(be, nev.substr(0, egyenlo), ',') &&
-      Csupa_attributum(be, nev.substr(egyenlo + 2), ',')) {
+  const std::string egyenlovel = Nyil_helyett(be, nev, "=>");
+  if (!egyenlovel.empty()) {
     return Kitolt(_("'{1}' has '=>' for the arrow '->': write {2}"),
-                  {be.Szoveg(nev), be.Szoveg(nev.substr(0, egyenlo)) + "->" +
-                                       be.Szoveg(nev.substr(egyenlo + 2))});
+                  {be.Szoveg(nev), egyenlovel});
   }
   // Names separated by semicolons: A;B, in a dependency or a component.
   if (nev.find(';') != Nev::npos && Csupa_attributum(be, nev, ';')) {
-    std::string vesszovel = be.Szoveg(nev);
-    for (char& c : vesszovel) c = c == ';' ? ',' : c;
     return Kitolt(_("'{1}' separates names with ';': write {2}"),
-                  {be.Szoveg(nev), vesszovel});
+                  {be.Szoveg(nev), Vesszovel(be, nev, ';')});
   }
   for (size_t r = 0; r < be.Felbontas.size(); ++r) {
     for (Nev a : be.Felbontas[r]) {
@@ -196,11 +207,10 @@ std::string Magyarazo_tipp(const std::vector<std::string_view>& sorok,
       for (size_t i = 0;;) {
         const size_t j = std::min(a.find(';', i), a.size());
         if (a.substr(i, j - i) == nev) {
-          std::string vesszovel = be.Szoveg(a);
-          for (char& c : vesszovel) c = c == ';' ? ',' : c;
-          return Kitolt(_("line {1}: '{2}' separates names with ';': write "
-                          "{3}"),
-                        {std::to_string(r + 1), be.Szoveg(a), vesszovel});
+          return Kitolt(
+              _("line {1}: '{2}' separates names with ';': write "
+                "{3}"),
+              {std::to_string(r + 1), be.Szoveg(a), Vesszovel(be, a, ';')});
         }
         if (j == a.size()) break;
         i = j + 1;
@@ -209,10 +219,8 @@ std::string Magyarazo_tipp(const std::vector<std::string_view>& sorok,
   }
   // Names separated by spaces: A B.
   if (nev.find(' ') != Nev::npos && Csupa_attributum(be, nev, ' ')) {
-    std::string vesszovel = be.Szoveg(nev);
-    for (char& c : vesszovel) c = c == ' ' ? ',' : c;
     return Kitolt(_("'{1}' separates names with spaces: write {2}"),
-                  {be.Szoveg(nev), vesszovel});
+                  {be.Szoveg(nev), Vesszovel(be, nev, ' ')});
   }
   const Nev masik = Csak_kisbetuben(be, nev);
   if (!masik.empty()) {
