@@ -69,8 +69,9 @@ void Atalakit(const std::string& szoveg) {
 // its line; or the refusal of UTF-16.
 void Hibauzenet(const std::string& hiba, const Bemenet& be,
                 const std::vector<std::string_view>& sorok) {
-  if (!sorok.empty() && (sorok[0].substr(0, 2) == "\xff\xfe" ||
-                         sorok[0].substr(0, 2) == "\xfe\xff")) {
+  if (Utf16_jel_nelkul(sorok) ||
+      (!sorok.empty() && (sorok[0].substr(0, 2) == "\xff\xfe" ||
+                          sorok[0].substr(0, 2) == "\xfe\xff"))) {
     Ellenoriz(hiba == "in.txt: is UTF-16 text; save it as UTF-8 or ISO 8859-2");
     return;
   }
