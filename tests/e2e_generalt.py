@@ -37,8 +37,8 @@ CASES = [
     # A path of 100000 edges: each edge's MVD follows from the one above it
     # and one given MVD, so no edge takes a basis of its own.
     ("MVD reverse chain of 100000", bench.mvd_chain(100000)[0], LOSSLESS,
-     "X20->>X0,X1,X10,X11,X12,X13,X14,X15,X16,X17,X18,X19,X2,X3,X4,X5,X6,"
-     "X7,X8,X9; and 99979 more."),
+     "X20->>X0,X1,X2,X3,X4,X5,X6,X7,X8,X9,X10,X11,X12,X13,X14,X15,X16,X17,"
+     "X18,X19; and 99979 more."),
     ("MVD reverse chain of 100000 without X50000->>X50001",
      bench.mvd_chain(100000)[0].replace("\nX50000->>X50001\n", "\n"),
      LOSSY),

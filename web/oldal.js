@@ -199,6 +199,7 @@
       eredmeny = {hiba: t('The check gave a result that the page cannot read.')};
     } else if (doc) {
       eredmeny = {doc};
+      Racs.sorrend(doc);
       const n = doc.steps ? doc.steps.length : 0;
       lepes = visszaLepes !== null ? Math.min(visszaLepes, n)
               : $('practice').checked ? 0 : n;

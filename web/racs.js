@@ -35,8 +35,23 @@ const Racs = (() => {
     return e;
   }
 
+  // Each name's place in the order that lists meant for reading take
+  // (A2 before A10), from the document shown; empty where the columns'
+  // own order reads so.
+  let hely = new Map();
+  function sorrend(doc) {
+    const o = doc.reading_order;
+    hely = new Map(o ? o.map((p, i) => [doc.attributes[p - 1], i]) : []);
+  }
+
+  function sorban(lista) {
+    if (!hely.size) return lista;
+    const h = (nev) => (hely.has(nev) ? hely.get(nev) : -1);
+    return lista.slice().sort((x, y) => h(x) - h(y));
+  }
+
   function nevek(lista) {
-    return lista.join(',');
+    return sorban(lista).join(',');
   }
 
   // For an MVD: whether each column is on its left or right side.
@@ -303,5 +318,5 @@ const Racs = (() => {
     return hely;
   }
 
-  return {elem, nyilakkal, nevek, lepesMondat, nyomtatott, gorget, allapot, racsTabla, balOszlopai};
+  return {elem, nyilakkal, nevek, sorrend, sorban, lepesMondat, nyomtatott, gorget, allapot, racsTabla, balOszlopai};
 })();

@@ -4,7 +4,7 @@
 const Valasz = (() => {
   const $ = (id) => document.getElementById(id);
   const {t, kitolt} = Szoveg;
-  const {elem, nevek, racsTabla} = Racs;
+  const {elem, nevek, sorban, racsTabla} = Racs;
 
   // The verdict's English gloss, for English readers only.
   function angolul(v, szoveg) {
@@ -17,7 +17,7 @@ const Valasz = (() => {
   function roviden(lista) {
     return lista.length <= 30
         ? nevek(lista)
-        : kitolt(t('{1}, ... ({2} in all)'), nevek(lista.slice(0, 30)),
+        : kitolt(t('{1}, ... ({2} in all)'), nevek(sorban(lista).slice(0, 30)),
                  lista.length);
   }
 

@@ -23,7 +23,8 @@ const char* Forma_neve(Normalforma f) {
 // a comma.
 bool Komponens_sora(const Bemenet& be, Halmaz r, std::string& sor) {
   std::vector<std::string_view> nevek;
-  for (uint32_t p : Oszlopai(r)) nevek.push_back(be.Attributumok[p]);
+  for (uint32_t p : Olvasasi_sorrendben(Oszlopai(r), be.Attributumok))
+    nevek.push_back(be.Attributumok[p]);
   auto elol = std::find_if(nevek.begin(), nevek.end(),
                            [](std::string_view n) { return n.empty(); });
   if (elol == nevek.end()) {
@@ -81,7 +82,7 @@ bool Javaslat_bemenete(const Beolvasott& b,
 
 std::string Nevsor(const Bemenet& be, Halmaz r) {
   std::string nevek;
-  for (uint32_t p : Oszlopai(r)) {
+  for (uint32_t p : Olvasasi_sorrendben(Oszlopai(r), be.Attributumok)) {
     nevek += (nevek.empty() ? "" : ",") + be.Szoveg(be.Attributumok[p]);
   }
   return nevek;

@@ -221,12 +221,25 @@ json Figyelmeztetesek(const Magyarazat& m) {
   return ki;
 }
 
+// The columns, numbered from 1, in the order the lists meant for reading
+// take (A2 before A10); null where that is the columns' own order.
+json Olvasasi_sorrend(const Bemenet& be) {
+  std::vector<uint32_t> oszlopok(be.Attributumok.size());
+  for (uint32_t p = 0; p < oszlopok.size(); ++p) oszlopok[p] = p;
+  oszlopok = Olvasasi_sorrendben(std::move(oszlopok), be.Attributumok);
+  if (std::is_sorted(oszlopok.begin(), oszlopok.end())) return nullptr;
+  json ki = json::array();
+  for (uint32_t p : oszlopok) ki.push_back(p + 1);
+  return ki;
+}
+
 // What both documents hold: the attributes, the dependencies, the
 // tableaux and the steps.
 json Lancolas(const Magyarazat& m, bool kivonat) {
   const Bemenet& be = m.be.bemenet;
   json j;
   j["attributes"] = Nevek(be.Attributumok, be);
+  j["reading_order"] = Olvasasi_sorrend(be);
   j["multivalued"] = m.tobbertekes;
   j["dependencies"] = kivonat ? json::array() : json(kHelye);
   j["rows"] = m.vegso.sorok;
@@ -241,7 +254,8 @@ json Lancolas(const Magyarazat& m, bool kivonat) {
 
 json Oszlopnevek(const std::vector<uint32_t>& oszlopok, const Bemenet& be) {
   json ki = json::array();
-  for (uint32_t p : oszlopok) ki.push_back(be.Szoveg(be.Attributumok[p]));
+  for (uint32_t p : Olvasasi_sorrendben(oszlopok, be.Attributumok))
+    ki.push_back(be.Szoveg(be.Attributumok[p]));
   return ki;
 }
 
@@ -469,6 +483,7 @@ void Tabla_nelkul(const Magyarazat& m, F valasz, const Kiiro& ir) {
   const Bemenet& be = m.be.bemenet;
   json j;
   j["attributes"] = Nevek(be.Attributumok, be);
+  j["reading_order"] = Olvasasi_sorrend(be);
   j["multivalued"] = m.tobbertekes;
   j["dependencies"] = json(kHelye);
   j["warnings"] = Figyelmeztetesek(m);

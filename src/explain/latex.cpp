@@ -180,7 +180,7 @@ void Tippek_latexben(const Magyarazat& m, std::string& ki) {
 
 // The attributes, numbered: the columns of the tableaux.
 void Attributumok_latexben(const Bemenet& be, std::string& ki) {
-  Cim(_("Attributes (columns):"), ki);
+  Cim(_("Attributes (columns, in the byte order of their names):"), ki);
   Lista(
       be.Attributumok.size(),
       [&](size_t p) { return Latex_szoveg(be.Szoveg(be.Attributumok[p])); }, ki,

@@ -23,7 +23,7 @@ std::string Nevek(const std::vector<uint32_t>& oszlopok, const Bemenet& be,
                   const Iras& ir) {
   // Joined first, so that a line may break after each comma.
   std::string ki;
-  for (uint32_t p : oszlopok) {
+  for (uint32_t p : Olvasasi_sorrendben(oszlopok, be.Attributumok)) {
     if (!ki.empty()) ki += ",";
     ki += be.Szoveg(be.Attributumok[p]);
   }
@@ -102,8 +102,10 @@ void Racs(const Tabla& t, const Bemenet& be, std::string& ki) {
 std::string Nevek_roviden(const std::vector<uint32_t>& oszlopok,
                           const Bemenet& be, const Iras& ir) {
   if (oszlopok.size() <= kLegtobbOszlop) return Nevek(oszlopok, be, ir);
-  const std::vector<uint32_t> eleje(oszlopok.begin(),
-                                    oszlopok.begin() + kLegtobbOszlop);
+  const std::vector<uint32_t> sorban =
+      Olvasasi_sorrendben(oszlopok, be.Attributumok);
+  const std::vector<uint32_t> eleje(sorban.begin(),
+                                    sorban.begin() + kLegtobbOszlop);
   return Kitolt(ir.minta(_("{1}, ... ({2} in all)")),
                 {Nevek(eleje, be, ir), Szam(oszlopok.size())});
 }
@@ -338,7 +340,7 @@ void Tippek_szovegesen(const Magyarazat& m, std::string& ki) {
 }
 
 void Attributumok(const Bemenet& be, std::string& ki) {
-  ki += _("Attributes (columns):");
+  ki += _("Attributes (columns, in the byte order of their names):");
   ki += "\n";
   for (uint32_t p = 0; p < be.Attributumok.size(); ++p) {
     ki += "  " + Szam(p + 1) + " " + be.Szoveg(be.Attributumok[p]) + "\n";

@@ -283,7 +283,7 @@ async function language(page) {
   egyezik('check button in Hungarian',
           await page.$eval('#check', (e) => e.textContent), 'Ellenőrzés');
   const jelentes = Buffer.from(await letoltes(page, 'download-report')).toString();
-  egyezik('report in Hungarian', jelentes.split('\n')[0], 'Attribútumok (oszlopok):');
+  egyezik('report in Hungarian', jelentes.split('\n')[0], 'Attribútumok (oszlopok, a nevük bájtjai szerinti sorrendben):');
   await page.reload();
   await page.waitForFunction(() => document.getElementById('result').dataset.state === 'done');
   egyezik('language remembered',
