@@ -61,6 +61,27 @@ ROWS = [
     (read(os.path.join(CASES, "normalize", "key_added_3nf.in")),
      ["hu", "--normalize=3nf"],
      ["Levezetés", "kulcs is bekerül", "lm:Ellenőrizve"]),
+    # The analysis set as the page sets it: keys and cover as a description,
+    # each component an item with its name in bold and its form at the right
+    # margin, the forms aligned; the summary after the list.
+    (read(os.path.join(os.path.dirname(CASES), "..", "examples",
+                       "library.txt")), [],
+     ["src:\\item[{Keys:}] \\{Copy,", "src:\\item[{Minimal cover:}]",
+      "src:\\begin{itemize}",
+      "src:\\item[{R2}] = \\{Author,{}\\allowbreak{}Birth\\_year,{}"
+      "\\allowbreak{}Isbn\\} \\hfill Normal form: \\textbf{2NF}\\par",
+      "src:\\end{description}\nNot every component is in BCNF",
+      "not:Keys: \\{Isbn\\}\\par\n\\par",
+      "R2 = {Author,Birth_year,Isbn} Normal form: 2NF",
+      "3NF fails: Author→Birth_year holds in R2"]),
+    # The proposal's components under a heading of their own, as a list.
+    (read(os.path.join(CASES, "normalize", "key_added_3nf.in")),
+     ["--normalize=3nf"],
+     ["src:\\subsubsection*{The proposal\\textquotesingle{}s components",
+      "src:\\hfill Normal form: \\textbf{", "Checked: the proposal"]),
+    # Not analysed: one sentence, no empty list.
+    (read(os.path.join(CASES, "magyaraz", "jd_cycle.in")), [],
+     ["Keys and normal forms are not analysed", "not:\\begin{description}"]),
     (b"A$,B_1&,C%~\n{x}^,\\y,#z\n\nA$->B_1&\n", [],
      ["A$", "B_1&", "C%~", "{x}^", "\\y", "#z", "A$→B_1&"]),
     (b"a--b,c''d,<<e>>,f``g\n\n", [], ["a--b", "c''d", "<<e>>"]),

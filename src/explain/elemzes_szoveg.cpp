@@ -37,10 +37,15 @@ std::string Kulcs_szoveg(Halmaz h, const Bemenet& be, const Iras& ir) {
   return ir.nev("{") + (h == 0 ? "" : Halmaz_nevei(h, be, ir)) + ir.nev("}");
 }
 
+std::string Komponens_jele(size_t i) { return "R" + Szam(i + 1); }
+
+std::string Halmaz_szoveg(Halmaz h, const Bemenet& be, const Iras& ir) {
+  return ir.nev("{") + Halmaz_nevei(h, be, ir) + ir.nev("}");
+}
+
 std::string Komponens_neve(size_t i, Halmaz h, const Bemenet& be,
                            const Iras& ir) {
-  return "R" + Szam(i + 1) + " = " + ir.nev("{") + Halmaz_nevei(h, be, ir) +
-         ir.nev("}");
+  return Komponens_jele(i) + " = " + Halmaz_szoveg(h, be, ir);
 }
 
 std::string Sertes_mondat(const Komponens_elemzes& k, size_t i,
@@ -77,28 +82,27 @@ std::string Kulcsok_listaja(const std::vector<Halmaz>& kulcsok,
   return ki;
 }
 
-std::string Kulcsok_sora(const std::vector<Halmaz>& kulcsok, bool teljes,
-                         const Bemenet& be, const Iras& ir) {
-  return (teljes ? ir.minta(_("Keys: "))
-                 : Kitolt(ir.minta(_("Keys (the first {1}; there are more): ")),
-                          {Szam(kulcsok.size())})) +
-         Kulcsok_listaja(kulcsok, be, ir);
+std::string Kulcsok_cime(const std::vector<Halmaz>& kulcsok, bool teljes,
+                         const Iras& ir) {
+  return teljes ? ir.minta(_("Keys: "))
+                : Kitolt(ir.minta(_("Keys (the first {1}; there are more): ")),
+                         {Szam(kulcsok.size())});
 }
 
 }  // namespace
 
-bool Sema_elemzese(const Magyarazat& m, std::string& ki, const Iras& ir) {
+Sema_mondatai Sema_mondatokban(const Magyarazat& m, const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
   const Elemzes& e = m.elemzes;
+  Sema_mondatai ki;
   if (e.ok == Elemzes::kIllesztesi) {
-    ki +=
+    ki.nem_elemzett =
         ir.minta(_("Keys and normal forms are not analysed: the input has "
                    "join dependencies."));
-    ki += "\n";
-    return false;
+    return ki;
   }
   if (e.ok != Elemzes::kKesz) {
-    ki +=
+    ki.nem_elemzett =
         e.ok == Elemzes::kTul_sok_oszlop
             ? Kitolt(
                   ir.minta(_("Keys and normal forms are not analysed: the "
@@ -108,24 +112,34 @@ bool Sema_elemzese(const Magyarazat& m, std::string& ki, const Iras& ir) {
                                 "there are more than {1} functional "
                                 "dependencies.")),
                      {Szam(kLegtobbFd)});
-    ki += "\n";
-    return false;
+    return ki;
   }
-  auto fd = [&](const Fd& f) { return Fd_szoveg(f, be, ir); };
-  ki += Kulcsok_sora(e.kulcsok, e.kulcsok_teljes, be, ir) + "\n";
-  ki += ir.minta(_("Minimal cover:"));
-  ki += "\n";
-  if (e.fedes.empty()) ki += "  " + ir.minta(_("none")) + "\n";
-  for (const Fd& f : e.fedes) ki += "  " + fd(f) + "\n";
+  ki.kulcsok_cime = Kulcsok_cime(e.kulcsok, e.kulcsok_teljes, ir);
+  ki.kulcsok = Kulcsok_listaja(e.kulcsok, be, ir);
+  ki.fedes_cime = ir.minta(_("Minimal cover:"));
+  if (e.fedes.empty()) ki.fedes.push_back(ir.minta(_("none")));
+  for (const Fd& f : e.fedes) ki.fedes.push_back(Fd_szoveg(f, be, ir));
   if (e.tobbertekes) {
-    ki += ir.minta(_("Multivalued dependencies, as given:"));
-    ki += "\n";
+    ki.mvdk_cime = ir.minta(_("Multivalued dependencies, as given:"));
     for (size_t d = 0; d < m.fuggesek.size(); ++d) {
-      if (m.fuggesek[d].tobbertekes) {
-        ki += "  " + ir.nev(be.Szoveg(be.fugges_sorok[d])) + "\n";
-      }
+      if (m.fuggesek[d].tobbertekes)
+        ki.mvdk.push_back(ir.nev(be.Szoveg(be.fugges_sorok[d])));
     }
   }
+  return ki;
+}
+
+bool Sema_elemzese(const Magyarazat& m, std::string& ki, const Iras& ir) {
+  const Sema_mondatai s = Sema_mondatokban(m, ir);
+  if (!s.nem_elemzett.empty()) {
+    ki += s.nem_elemzett + "\n";
+    return false;
+  }
+  ki += s.kulcsok_cime + s.kulcsok + "\n";
+  ki += s.fedes_cime + "\n";
+  for (const std::string& f : s.fedes) ki += "  " + f + "\n";
+  if (!s.mvdk_cime.empty()) ki += s.mvdk_cime + "\n";
+  for (const std::string& d : s.mvdk) ki += "  " + d + "\n";
   return true;
 }
 
@@ -133,68 +147,91 @@ void Elemzes_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir) {
   if (Sema_elemzese(m, ki, ir)) Komponensek_elemzese(m, ki, ir);
 }
 
-void Komponensek_elemzese(const Magyarazat& m, std::string& ki,
-                          const Iras& ir) {
+Komponensek_mondatai Komponensek_mondatokban(const Magyarazat& m,
+                                             const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
   const Elemzes& e = m.elemzes;
   auto fd = [&](const Fd& f) { return Fd_szoveg(f, be, ir); };
   const Normalforma csucs =
       e.tobbertekes ? Normalforma::k4NF : Normalforma::kBCNF;
+  Komponensek_mondatai ki;
   if (!e.komponensenkent) {
-    ki += "\n" +
-          Kitolt(ir.minta(_("Normal forms are not analysed: there are more "
-                            "than {1} components.")),
-                 {Szam(kLegtobbKomponens)}) +
-          "\n";
-    return;
+    ki.nem_elemzett =
+        Kitolt(ir.minta(_("Normal forms are not analysed: there are more "
+                          "than {1} components.")),
+               {Szam(kLegtobbKomponens)});
+    return ki;
   }
   std::string alacsony;
   bool mind = true, egy = false;  // every component analysed, and one
   for (size_t i = 0; i < e.komponensek.size(); ++i) {
     const Komponens_elemzes& k = e.komponensek[i];
-    const std::string nev = Komponens_neve(i, k.oszlopok, be, ir);
-    ki += "\n" + nev + "\n";
+    Komponens_mondatai& km = ki.komponensek.emplace_back();
+    km.jel = Komponens_jele(i);
+    km.halmaz = Halmaz_szoveg(k.oszlopok, be, ir);
     if (!k.elemezve) {
-      ki += "  " +
-            Kitolt(ir.minta(_("Not analysed: it has more than {1} "
-                              "attributes.")),
-                   {Szam(kLegtobbKomponensOszlop)}) +
-            "\n";
+      km.nem_elemzett = Kitolt(ir.minta(_("Not analysed: it has more than {1} "
+                                          "attributes.")),
+                               {Szam(kLegtobbKomponensOszlop)});
       mind = false;
       continue;
     }
     egy = true;
-    ki += "  " + ir.minta(_("Projected dependencies: ")) +
-          Felsorol(k.vetulet, fd, ir) + "\n";
-    ki += "  " + Kulcsok_sora(k.kulcsok, k.kulcsok_teljes, be, ir) + "\n";
-    ki +=
-        "  " + Kitolt(ir.minta(_("Normal form: {1}")), {Forma(k.forma)}) + "\n";
+    km.vetulet =
+        ir.minta(_("Projected dependencies: ")) + Felsorol(k.vetulet, fd, ir);
+    km.kulcsok = Kulcsok_cime(k.kulcsok, k.kulcsok_teljes, ir) +
+                 Kulcsok_listaja(k.kulcsok, be, ir);
+    km.forma_cime = ir.minta(_("Normal form: {1}"));
+    km.forma = Forma(k.forma);
     if (k.van_sertes) {
-      ki += "  " + Sertes_mondat(k, i, be, ir) + "\n";
+      km.sertes = Sertes_mondat(k, i, be, ir);
       alacsony += (alacsony.empty() ? "" : ", ") +
                   Kitolt(ir.minta(_("R{1} only in {2}")),
                          {Szam(i + 1), Forma(k.forma)});
     }
   }
-  ki += "\n";
   if (alacsony.empty() && mind) {
-    ki += Kitolt(ir.minta(_("Every component is in {1}.")), {Forma(csucs)});
+    ki.zaras.push_back(
+        Kitolt(ir.minta(_("Every component is in {1}.")), {Forma(csucs)}));
   } else if (alacsony.empty() && egy) {
-    ki += Kitolt(ir.minta(_("Every component analysed is in {1}.")),
-                 {Forma(csucs)});
+    ki.zaras.push_back(Kitolt(
+        ir.minta(_("Every component analysed is in {1}.")), {Forma(csucs)}));
   } else if (alacsony.empty()) {
-    ki += Kitolt(ir.minta(_("No component was analysed, so it is not known "
-                            "whether they are in {1}.")),
-                 {Forma(csucs)});
+    ki.zaras.push_back(
+        Kitolt(ir.minta(_("No component was analysed, so it is not known "
+                          "whether they are in {1}.")),
+               {Forma(csucs)}));
   } else {
-    ki += Kitolt(ir.minta(_("Not every component is in {1}: {2}.")),
-                 {Forma(csucs), alacsony});
+    ki.zaras.push_back(
+        Kitolt(ir.minta(_("Not every component is in {1}: {2}.")),
+               {Forma(csucs), alacsony}));
+  }
+  if (!e.tobbertekes) {
+    ki.zaras.push_back(
+        ir.minta(_("With no multivalued dependencies, BCNF implies 4NF, "
+                   "so BCNF is the highest form named.")));
+  }
+  return ki;
+}
+
+void Komponensek_elemzese(const Magyarazat& m, std::string& ki,
+                          const Iras& ir) {
+  const Komponensek_mondatai s = Komponensek_mondatokban(m, ir);
+  if (!s.nem_elemzett.empty()) {
+    ki += "\n" + s.nem_elemzett + "\n";
+    return;
+  }
+  for (const Komponens_mondatai& k : s.komponensek) {
+    ki += "\n" + k.jel + " = " + k.halmaz + "\n";
+    if (!k.nem_elemzett.empty()) {
+      ki += "  " + k.nem_elemzett + "\n";
+      continue;
+    }
+    ki += "  " + k.vetulet + "\n";
+    ki += "  " + k.kulcsok + "\n";
+    ki += "  " + Kitolt(k.forma_cime, {k.forma}) + "\n";
+    if (!k.sertes.empty()) ki += "  " + k.sertes + "\n";
   }
   ki += "\n";
-  if (!e.tobbertekes) {
-    ki +=
-        ir.minta(_("With no multivalued dependencies, BCNF implies 4NF, "
-                   "so BCNF is the highest form named."));
-    ki += "\n";
-  }
+  for (const std::string& z : s.zaras) ki += z + "\n";
 }

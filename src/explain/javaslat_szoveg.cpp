@@ -76,20 +76,22 @@ void Levezetes(const Magyarazat& m, std::string& ki, const Iras& ir) {
   }
 }
 
-void Javaslat_ellenorzese(const Magyarazat& m, std::string& ki,
-                          const Iras& ir) {
+void Javaslat_itelete(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Magyarazat& j = *m.javaslat;
   Itelet(j, ki, ir);
   ki += Kitolt(ir.minta(_("Chase steps of the proposal: {1}.")),
                {Szam(j.lepesszam)}) +
         "\n";
   Megorzes_szovegesen(j, ki, ir);
-  // What follows is the proposal's, not the schema's as typed.
-  ki += "\n" + ir.minta(_("The proposal's components and their normal forms:"));
-  Komponensek_elemzese(j, ki, ir);
-  ki += "\n";
+}
+
+std::string Javaslat_komponenseinek_cime(const Iras& ir) {
+  return ir.minta(_("The proposal's components and their normal forms:"));
+}
+
+std::string Javaslat_ellenorzott(const Magyarazat& m, const Iras& ir) {
   const std::string forma = Forma(m.normalizalas.forma);
-  ki += ir.minta(
+  return ir.minta(
       m.normalizalas.forma == Normalforma::k3NF
           ? Kitolt(_("Checked: the proposal is lossless, every component is "
                      "in {1}, and every functional dependency is preserved."),
@@ -97,7 +99,15 @@ void Javaslat_ellenorzese(const Magyarazat& m, std::string& ki,
           : Kitolt(_("Checked: the proposal is lossless, and every component "
                      "is in {1}."),
                    {forma}));
-  ki += "\n";
+}
+
+void Javaslat_ellenorzese(const Magyarazat& m, std::string& ki,
+                          const Iras& ir) {
+  Javaslat_itelete(m, ki, ir);
+  // What follows is the proposal's, not the schema's as typed.
+  ki += "\n" + Javaslat_komponenseinek_cime(ir);
+  Komponensek_elemzese(*m.javaslat, ki, ir);
+  ki += "\n" + Javaslat_ellenorzott(m, ir) + "\n";
 }
 
 void Normalizalas_szovegesen(const Magyarazat& m, std::string& ki) {

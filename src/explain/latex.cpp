@@ -96,17 +96,18 @@ void Tablazat(const Tabla& t, const Bemenet& be, std::string& ki,
 // A numbered list, or "none"; with `hasabok`, a long one of short items
 // in that many columns.
 template <typename F>
-void Lista(size_t n, F elem, std::string& ki, int hasabok = 1) {
+void Lista(size_t n, F elem, std::string& ki, int hasabok = 1,
+           const char* kornyezet = "enumerate") {
   if (n == 0) {
     ki += Latex_szoveg(_("none")) + "\\par\n";
     return;
   }
   const bool tobb = hasabok > 1 && n > 6;
   if (tobb) ki += "\\begin{multicols}{" + std::to_string(hasabok) + "}\n";
-  ki += "\\begin{enumerate}\n";
+  ki += std::string("\\begin{") + kornyezet + "}\n";
   // {} ends \\item's optional argument: an item may start with '['.
   for (size_t i = 0; i < n; ++i) ki += "\\item{} " + elem(i) + "\n";
-  ki += "\\end{enumerate}\n";
+  ki += std::string("\\end{") + kornyezet + "}\n";
   if (tobb) ki += "\\end{multicols}\n";
 }
 
@@ -197,6 +198,66 @@ void Fuggosegek_latexben(const Magyarazat& m, std::string& ki) {
       ki);
 }
 
+// A description item's label, braced so that a ']' in it stays inside.
+std::string Cimke(std::string cimke) {
+  while (!cimke.empty() && cimke.back() == ' ') cimke.pop_back();
+  return "\\item[{" + cimke + "}]";
+}
+
+// The schema's keys, minimal cover and MVDs as a description list; false
+// when they are not analysed.
+bool Sema_latexben(const Magyarazat& m, std::string& ki) {
+  const Sema_mondatai s = Sema_mondatokban(m, kLatexIras);
+  if (!s.nem_elemzett.empty()) {
+    ki += s.nem_elemzett + "\\par\n";
+    return false;
+  }
+  ki += "\\begin{description}\n";
+  ki += Cimke(s.kulcsok_cime) + " " + s.kulcsok + "\n";
+  // One FD on the label's line, more in a list of short items.
+  const auto lista = [&](const std::string& cim,
+                         const std::vector<std::string>& sorok) {
+    ki += Cimke(cim);
+    if (sorok.size() == 1) {
+      ki += " " + sorok[0] + "\n";
+      return;
+    }
+    ki += "\\leavevmode\n";
+    Lista(
+        sorok.size(), [&](size_t i) { return sorok[i]; }, ki, 3, "itemize");
+  };
+  lista(s.fedes_cime, s.fedes);
+  if (!s.mvdk_cime.empty()) lista(s.mvdk_cime, s.mvdk);
+  ki += "\\end{description}\n";
+  return true;
+}
+
+// Each component an item: its name in bold, its form at the right margin,
+// where the forms of all stand aligned, and its dependencies, keys and
+// violation below.
+void Komponensek_latexben(const Magyarazat& m, std::string& ki) {
+  const Komponensek_mondatai s = Komponensek_mondatokban(m, kLatexIras);
+  if (!s.nem_elemzett.empty()) {
+    ki += s.nem_elemzett + "\\par\n";
+    return;
+  }
+  if (!s.komponensek.empty()) ki += "\\begin{description}\n";
+  for (const Komponens_mondatai& k : s.komponensek) {
+    // Only the name in the label, which does not break: the set may be long.
+    ki += Cimke(k.jel) + " = " + k.halmaz;
+    if (!k.nem_elemzett.empty()) {
+      ki += " " + k.nem_elemzett + "\n";
+      continue;
+    }
+    ki += " \\hfill " + Kitolt(k.forma_cime, {"\\textbf{" + k.forma + "}"}) +
+          "\\par\n";
+    ki += k.vetulet + "\\par\n" + k.kulcsok + "\\par\n";
+    if (!k.sertes.empty()) ki += k.sertes + "\\par\n";
+  }
+  if (!s.komponensek.empty()) ki += "\\end{description}\n";
+  for (const std::string& z : s.zaras) ki += z + "\\par\n";
+}
+
 void Javaslat_latexben(const Magyarazat& m, std::string& ki) {
   const Bemenet& be = m.be.bemenet;
   const Normalizalas& n = m.normalizalas;
@@ -204,11 +265,9 @@ void Javaslat_latexben(const Magyarazat& m, std::string& ki) {
   Tippek_latexben(m, ki);
   Attributumok_latexben(be, ki);
   Fuggosegek_latexben(m, ki);
-  std::string s;
-  Sema_elemzese(m, s, kLatexIras);
   Cim(_("Keys and minimal cover"), ki);
-  Bekezdesek(s, false, ki);
-  s.clear();
+  Sema_latexben(m, ki);
+  std::string s;
   Levezetes(m, s, kLatexIras);
   Cim(_("Derivation:"), ki);
   Bekezdesek(s, false, ki);
@@ -218,9 +277,12 @@ void Javaslat_latexben(const Magyarazat& m, std::string& ki) {
       [&](size_t i) { return Halmaz_nevei(n.felbontas[i], be, kLatexIras); },
       ki);
   s.clear();
-  Javaslat_ellenorzese(m, s, kLatexIras);
+  Javaslat_itelete(m, s, kLatexIras);
   Cim(_("Check of the proposal:"), ki);
   Bekezdesek(s, false, ki);
+  ki += "\\subsubsection*{" + Javaslat_komponenseinek_cime(kLatexIras) + "}\n";
+  Komponensek_latexben(*m.javaslat, ki);
+  ki += "\\medskip\n" + Javaslat_ellenorzott(m, kLatexIras) + "\\par\n";
   ki += "\\end{document}\n";
 }
 
@@ -292,10 +354,8 @@ void Latexben(const Magyarazat& m, std::string& ki) {
     Megorzes_szovegesen(m, s, kLatexIras);
     ki += "\\medskip\n";
     Bekezdesek(s, false, ki);
-    s.clear();
-    Elemzes_szovegesen(m, s, kLatexIras);
     Cim(_("Keys and normal forms"), ki);
-    Bekezdesek(s, false, ki);
+    if (Sema_latexben(m, ki)) Komponensek_latexben(m, ki);
   }
   ki += "\\end{document}\n";
 }

@@ -73,6 +73,35 @@ void Lezaras_lepesei(const Magyarazat& m, std::string& ki,
                      const Iras& ir = kSzovegesIras);
 void Lezaras_eredmenye(const Magyarazat& m, std::string& ki,
                        const Iras& ir = kSzovegesIras);
+// The analysis's sentences, each written once in the writer's style, for
+// the text report and the handout to lay out.
+struct Sema_mondatai {
+  std::string nem_elemzett;        // why it is not analysed; then nothing below
+  std::string kulcsok_cime;        // "Keys: ", "Keys (the first 1000; ...): "
+  std::string kulcsok;             // "{A,C}, {B,C}"
+  std::string fedes_cime;          // "Minimal cover:"
+  std::vector<std::string> fedes;  // one FD each; "none" alone if empty
+  std::string mvdk_cime;           // with MVDs, "...as given:"
+  std::vector<std::string> mvdk;
+};
+Sema_mondatai Sema_mondatokban(const Magyarazat& m, const Iras& ir);
+struct Komponens_mondatai {
+  std::string jel;           // "R1"
+  std::string halmaz;        // "{A,B}"
+  std::string nem_elemzett;  // past the width analysed; then nothing below
+  std::string vetulet;       // "Projected dependencies: ..."
+  std::string kulcsok;       // "Keys: {A}"
+  std::string forma_cime;    // "Normal form: {1}", with its place kept
+  std::string forma;         // "BCNF"
+  std::string sertes;        // the violation of the next form up, or empty
+};
+struct Komponensek_mondatai {
+  std::string nem_elemzett;  // too many components; then nothing below
+  std::vector<Komponens_mondatai> komponensek;
+  std::vector<std::string> zaras;  // what they come to
+};
+Komponensek_mondatai Komponensek_mondatokban(const Magyarazat& m,
+                                             const Iras& ir);
 // Keys, the minimal cover and each component's normal form.
 void Elemzes_szovegesen(const Magyarazat& m, std::string& ki,
                         const Iras& ir = kSzovegesIras);
@@ -94,6 +123,11 @@ void Levezetes(const Magyarazat& m, std::string& ki,
                const Iras& ir = kSzovegesIras);
 void Javaslat_ellenorzese(const Magyarazat& m, std::string& ki,
                           const Iras& ir = kSzovegesIras);
+// The check's pieces: the proposal's verdict, steps and preservation; the
+// heading of its components' analysis; and what was checked.
+void Javaslat_itelete(const Magyarazat& m, std::string& ki, const Iras& ir);
+std::string Javaslat_komponenseinek_cime(const Iras& ir);
+std::string Javaslat_ellenorzott(const Magyarazat& m, const Iras& ir);
 // An implication question's verdict line and its reason.
 void Kerdes_valasza(const Magyarazat& m, std::string& ki,
                     const Iras& ir = kSzovegesIras);
