@@ -67,6 +67,11 @@ const Elemzes = (() => {
     const csucs = doc.multivalued ? '4NF' : 'BCNF';
     const alacsony = [];
     let mind = true, egy = false;  // every component analysed, and one
+    // Under a proposal the components are the proposal's, not the input's.
+    if (doc.normalize) {
+      hely.appendChild(elem('h3', '',
+                            t('The proposal\'s components and their normal forms:')));
+    }
     const ul = elem('ul', 'komponensek');
     for (const c of doc.normal_forms) {
       const li = elem('li');

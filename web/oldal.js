@@ -309,6 +309,11 @@
   }
 
   function mutat() {
+    megjelenit();
+    Racs.kotojelek(document.body);
+  }
+
+  function megjelenit() {
     torol();
     const hiba = $('error');
     if (!eredmeny) return;
@@ -576,6 +581,7 @@
     $('warnings').setAttribute('aria-label', t('Hints'));
     nagyFajlMegjegyzes();
     linkMegjegyzes();
+    Racs.kotojelek(document.body);
     if (indulaskor) return;
     // The reports come in the new language from a new run; the step stays.
     if (eredmeny && eredmeny.doc) {
@@ -593,6 +599,34 @@
     } catch (e) { /* no storage */ }
     return (navigator.language || '').toLowerCase().startsWith('hu') ? 'hu'
                                                                      : 'en';
+  }
+
+  // The colour scheme: the system's, unless one was chosen here; the choice
+  // is kept with the language.
+  const sotetRendszer = window.matchMedia
+      ? window.matchMedia('(prefers-color-scheme: dark)') : null;
+
+  function valasztottTema() {
+    try {
+      const tarolt = localStorage.getItem('felbontas.tema');
+      if (tarolt === 'sotet' || tarolt === 'vilagos') return tarolt;
+    } catch (e) { /* no storage */ }
+    return null;
+  }
+
+  function temat() {
+    const tema = valasztottTema() ||
+        (sotetRendszer && sotetRendszer.matches ? 'sotet' : 'vilagos');
+    document.documentElement.dataset.tema = tema;
+    $('theme').setAttribute('aria-pressed', String(tema === 'sotet'));
+  }
+
+  function temara(uj) {
+    try {
+      localStorage.setItem('felbontas.tema', uj);
+    } catch (e) { /* a page without storage keeps the choice for now */ }
+    document.documentElement.dataset.tema = uj;
+    temat();
   }
 
   // ---- Input -------------------------------------------------------------
@@ -780,6 +814,12 @@
     $('lang-hu').addEventListener('click', () => nyelvre('hu'));
     $('lang-en').addEventListener('click', () => nyelvre('en'));
     nyelvre(kezdoNyelv(), true);
+    temat();
+    if (sotetRendszer && sotetRendszer.addEventListener) {
+      sotetRendszer.addEventListener('change', temat);
+    }
+    $('theme').addEventListener('click', () => temara(
+        document.documentElement.dataset.tema === 'sotet' ? 'vilagos' : 'sotet'));
     // #present opens the presentation view once there are steps to show.
     vetitesre = location.hash === '#present';
     linkbol(Megosztas.olvas(location.hash), true);

@@ -35,6 +35,48 @@ const Racs = (() => {
     return e;
   }
 
+  // A word that a line break at its hyphen would tear apart, a- from
+  // szimbólum or X- from en: a single letter, a short word in capitals or
+  // digits (UTF-8, 8859-2, BCNF-ben) or "all" before it. Kept whole in a
+  // span that does not wrap, so that the text and its copy stay as written.
+  const KOTOJELES = /(?<![\p{L}\p{N}_])(?:\p{L}|all|[\p{Lu}\p{N}+]{2,})-[\p{L}\p{N}]+/gu;
+  const KOTOJEL_NELKUL = new Set(['SCRIPT', 'STYLE', 'TEXTAREA', 'INPUT',
+                                  'TABLE', 'OL']);
+
+  function kotojelek(gyoker) {
+    const szuro = {acceptNode(n) {
+      if (n.nodeType === 1) {
+        return KOTOJEL_NELKUL.has(n.tagName) || n.classList.contains('nyil') ||
+               n.classList.contains('cm-editor') ? NodeFilter.FILTER_REJECT
+                                                  : NodeFilter.FILTER_SKIP;
+      }
+      return n.data.includes('-') ? NodeFilter.FILTER_ACCEPT
+                                  : NodeFilter.FILTER_REJECT;
+    }};
+    const bejaro = document.createTreeWalker(
+        gyoker, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT, szuro);
+    const csomopontok = [];
+    for (let n = bejaro.nextNode(); n; n = bejaro.nextNode()) csomopontok.push(n);
+    for (const n of csomopontok) {
+      const szoveg = n.data;
+      const talalatok = [...szoveg.matchAll(KOTOJELES)];
+      if (!talalatok.length) continue;
+      const darabok = document.createDocumentFragment();
+      let honnan = 0;
+      for (const m of talalatok) {
+        if (m.index > honnan) {
+          darabok.appendChild(document.createTextNode(szoveg.slice(honnan, m.index)));
+        }
+        darabok.appendChild(elem('span', 'nyil', m[0]));
+        honnan = m.index + m[0].length;
+      }
+      if (honnan < szoveg.length) {
+        darabok.appendChild(document.createTextNode(szoveg.slice(honnan)));
+      }
+      n.parentNode.replaceChild(darabok, n);
+    }
+  }
+
   // Each name's place in the order that lists meant for reading take
   // (A2 before A10), from the document shown; empty where the columns'
   // own order reads so.
@@ -318,5 +360,5 @@ const Racs = (() => {
     return hely;
   }
 
-  return {elem, nyilakkal, nevek, sorrend, sorban, lepesMondat, nyomtatott, gorget, allapot, racsTabla, balOszlopai};
+  return {elem, nyilakkal, kotojelek, nevek, sorrend, sorban, lepesMondat, nyomtatott, gorget, allapot, racsTabla, balOszlopai};
 })();

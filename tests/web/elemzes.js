@@ -106,6 +106,10 @@ async function normalize(page, esetek) {
         (o) => [...o.children].map((li) => li.textContent)));
     egyezik(nev + ' derivation', listak[0], resz('Derivation:'));
     egyezik(nev + ' proposal', listak[1], resz('Proposal:'));
+    // The analysis says whose components it is about, as the report does.
+    egyezik(nev + ' analysis heading', await page.$$eval('#analysis h3',
+        (hs) => hs.map((h) => h.textContent)),
+    ['Keys and normal forms', sorok.find((s) => s.startsWith('The proposal'))]);
     egyezik(nev + ' link', await page.evaluate(() => {
       const p = new URLSearchParams(location.hash.slice(1));
       return [p.get('task'), atob(p.get('goal').replace(/-/g, '+')

@@ -246,6 +246,16 @@ async function looks(browser, oldal) {
     document.getElementById('show-answer').textContent,
     document.getElementById('step-next').getAttribute('aria-label')]),
   ['Tábla', 'Válasz megjelenítése', 'Következő lépés']);
+  // At 390 px "a-szimbólumból" would break after "a-": it stays whole, and
+  // the text keeps its own hyphen.
+  egyezik('hyphenated words do not break', await page.evaluate(() => {
+    const szavak = [...document.querySelectorAll('.nyil')]
+        .filter((e) => /\p{L}-\p{L}/u.test(e.textContent));
+    return [szavak.some((e) => e.textContent === 'a-szimbólumból'),
+            szavak.every((e) => e.getClientRects().length === 1 &&
+                                getComputedStyle(e).whiteSpace === 'nowrap'),
+            document.getElementById('reason').textContent.includes('a-szimbólumból')];
+  }), [true, true, true]);
   // The article, as the library chooses it (its table test is the same).
   const esetek = [['1', 'az'], ['2', 'a'], ['5', 'az'], ['10', 'a'], ['50', 'az'],
                   ['1000', 'az'], ['1000000', 'az'], ['A', 'az'], ['Isbn', 'az'],

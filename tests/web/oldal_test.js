@@ -19,6 +19,7 @@ const {hibak, egyezik, szovegge, futas, varj, fajlt_valaszt, letoltes,
 const Tanterem = require('./tanterem');
 const Elemzes = require('./elemzes');
 const Hatarok = require('./hatarok');
+const Sotet = require('./sotet');
 const {lanc} = require('../../bench/bemenetek');
 // The grid of a report section ("Final tableau:"), as rows of symbols.
 function jelentes_racs(jelentes, cim) {
@@ -360,6 +361,7 @@ async function language(page) {
       ['looks', () => Hatarok.looks(browser, OLDAL)],
       ['editor', () => Hatarok.editor(browser, OLDAL)],
       ['present', () => Hatarok.present(browser, OLDAL, axe)],
+      ['dark', () => Sotet.dark(browser, OLDAL, kepek)],
       ['encoding', () => Tanterem.encoding(page)],
       ['keys', () => Tanterem.keys(page)],
       ['hungarian', () => Tanterem.hungarian(page)],
