@@ -377,6 +377,7 @@
   // Every step's sentence; a click on one shows it.
   function lepesLista(doc) {
     const ol = $('steps');
+    ol.style.removeProperty('--utana');
     if (!doc.steps || !doc.steps.length) return;
     $('steps-title').hidden = false;
     doc.steps.forEach((l, i) => {
@@ -513,7 +514,21 @@
       lista.scrollTop = li.offsetTop;
     } else if (li.offsetTop + li.offsetHeight >
                lista.scrollTop + lista.clientHeight) {
-      lista.scrollTop = li.offsetTop + li.offsetHeight - lista.clientHeight;
+      // The sentence at the bottom, and at the top the first whole one
+      // above it that fits: no sentence cut in half under the heading.
+      const legfeljebb = li.offsetTop + li.offsetHeight - lista.clientHeight;
+      let fent = li.offsetTop;
+      for (let e = li.previousElementSibling; e && e.offsetTop >= legfeljebb;
+           e = e.previousElementSibling) {
+        fent = e.offsetTop;
+      }
+      // Near the end, room below the last sentence to scroll that far.
+      const hiany = fent - (lista.scrollHeight - lista.clientHeight);
+      if (hiany > 0) {
+        const utana = parseFloat(lista.style.getPropertyValue('--utana')) || 0;
+        lista.style.setProperty('--utana', utana + hiany + 'px');
+      }
+      lista.scrollTop = fent;
     }
   }
 

@@ -465,6 +465,18 @@ async function stepList(page) {
     document.querySelector('#steps [aria-current="step"]').textContent]),
   [2, mondatok[1], mondatok[1]]);
   egyezik('an ordered list', await page.$eval('#steps', (e) => e.tagName), 'OL');
+  // Stepping down the list scrolls it by whole sentences: the first one in
+  // view is never cut under the heading.
+  await page.setViewport({width: 1280, height: 800});
+  const elotte = await futas(page);
+  await page.click('[data-pelda="library.txt"]');
+  await varj(page, elotte);
+  for (let k = 1; k <= 12; ++k) {
+    await lepesre(page, k);
+    egyezik(`library, step ${k}: the list's top at a sentence`, await page.$eval('#steps',
+        (o) => o.scrollTop === 0 ||
+               [...o.children].some((li) => li.offsetTop === o.scrollTop)), true);
+  }
 }
 
 // Print media: Chromium emulates it; over WebDriver BiDi (Firefox) the
