@@ -235,7 +235,7 @@ async function hints(page) {
   egyezik('hint of a refusal in Hungarian', await page.$eval(
       '#error', (e) => e.textContent),
       "4. sor: 'AB' egyik komponensben sem szerepel\n" +
-      "  tipp: 'AB' egybeírt attribútumnevek: írja így: A,B");
+      "  tipp: 'AB': egybeírt attribútumnevek; írja így: A,B");
   await page.click('#lang-en');
 }
 
