@@ -151,10 +151,19 @@ async function dark(browser, oldal, kepek) {
   egyezik('light after reloading', await tema(page), ['vilagos', 'false']);
   await page.click('#theme');
   egyezik('switched back to dark', await tema(page), ['sotet', 'true']);
-  // A handout prints light whatever the screen shows.
-  await page.emulateMediaType('print');
-  egyezik('prints light', await fenyesseg(page, 'body', 'backgroundColor') > 0.9, true);
-  await page.emulateMediaType(null);
+  // A handout prints light whatever the screen shows (where the browser
+  // emulates print media: WebDriver BiDi does not).
+  let nyomtat = true;
+  try {
+    await page.emulateMediaType('print');
+  } catch (e) {
+    nyomtat = false;
+    console.log('dark: the print check is skipped: this browser does not emulate print');
+  }
+  if (nyomtat) {
+    egyezik('prints light', await fenyesseg(page, 'body', 'backgroundColor') > 0.9, true);
+    await page.emulateMediaType(null);
+  }
   await page.evaluate(() => localStorage.removeItem('felbontas.tema'));
   await page.close();
 }
