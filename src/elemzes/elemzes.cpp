@@ -14,8 +14,9 @@ namespace {
 void Forma(Komponens_elemzes& k, const std::vector<Fd>& fedes,
            const Kovetkeztetes* kov) {
   const Halmaz r = k.oszlopok;
-  auto lezart = [&](Halmaz x) { return Lezaras(x, fedes) & r; };
-  auto szuperkulcs = [&](Halmaz x) { return Resze(r, lezart(x)); };
+  Lezaras lezaras(fedes);
+  auto lezart = [&](Halmaz x) { return lezaras(x) & r; };
+  auto szuperkulcs = [&](Halmaz x) { return lezaras.Resze_lezartjanak(r, x); };
   Halmaz elsodleges = 0;
   for (Halmaz kulcs : k.kulcsok) elsodleges |= kulcs;
   auto sert = [&](Normalforma elbukik, Sertes s) {
@@ -32,7 +33,7 @@ void Forma(Komponens_elemzes& k, const std::vector<Fd>& fedes,
       const Halmaz ad = lezart(resz) & ~resz & ~elsodleges;
       if (ad == 0) continue;
       const uint32_t a = Oszlopai(ad)[0];
-      const Halmaz bal = Szukit(resz, Bit(a), fedes);
+      const Halmaz bal = Szukit(resz, Bit(a), lezaras);
       sert(Normalforma::k2NF, {Normalforma::k2NF, false, bal, Bit(a), kulcs});
       return;
     }
@@ -87,8 +88,9 @@ void Komponenst_elemez(Halmaz r, Halmaz sema, const std::vector<Fd>& fedes,
   k.oszlopok = r;
   if (static_cast<uint32_t>(__builtin_popcountll(r)) <=
       kLegtobbKomponensOszlop) {
+    Lezaras lezart(fedes);
     Fedes(
-        r, [&](Halmaz x) { return Lezaras(x, fedes) & r; }, k.vetulet);
+        r, [&](Halmaz x) { return lezart(x) & r; }, k.vetulet);
   } else if (r == sema) {
     k.vetulet = fedes;
   } else {

@@ -2,38 +2,44 @@
 
 #include <algorithm>
 
-Halmaz Lezaras(Halmaz x, const std::vector<Fd>& fd, size_t kihagy) {
-  for (bool valtozott = true; valtozott;) {
-    valtozott = false;
-    for (size_t i = 0; i < fd.size(); ++i) {
-      if (i == kihagy || (x & Bit(fd[i].jobb)) || !Resze(fd[i].bal, x)) {
-        continue;
-      }
-      x |= Bit(fd[i].jobb);
-      valtozott = true;
-    }
-  }
-  return x;
-}
-
 void Minimalis_fedes(std::vector<Fd>& fd) {
   fd.erase(std::remove_if(fd.begin(), fd.end(),
                           [](const Fd& f) { return (f.bal >> f.jobb) & 1; }),
            fd.end());
-  // Left sides first, each column tried in turn; then the redundant FDs.
-  for (Fd& f : fd) {
-    for (uint32_t p : Oszlopai(f.bal)) {
-      const Halmaz kisebb = f.bal & ~Bit(p);
-      if (Lezaras(kisebb, fd) & Bit(f.jobb)) f.bal = kisebb;
+  // Left sides first, each column tried in turn, under the FDs as they then
+  // stand; then the redundant FDs, each under the ones still kept.
+  {
+    Lezaras lezart(fd);
+    for (uint32_t i = 0; i < fd.size(); ++i) {
+      Fd& f = fd[i];
+      for (uint32_t p : Oszlopai(f.bal)) {
+        const Halmaz kisebb = f.bal & ~Bit(p);
+        if (lezart.Resze_lezartjanak(Bit(f.jobb), kisebb)) {
+          f.bal = kisebb;
+          lezart.Baljat_vesztette(i, p);
+        }
+      }
     }
   }
   std::sort(fd.begin(), fd.end(), [](const Fd& a, const Fd& b) {
     return a.bal != b.bal ? Elobb(a.bal, b.bal) : a.jobb < b.jobb;
   });
   fd.erase(std::unique(fd.begin(), fd.end()), fd.end());
-  for (size_t i = fd.size(); i-- > 0;) {
-    if (Lezaras(fd[i].bal, fd, i) & Bit(fd[i].jobb)) fd.erase(fd.begin() + i);
+  Lezaras lezart(fd);
+  std::vector<char> marad(fd.size(), 1);
+  for (uint32_t i = fd.size(); i-- > 0;) {
+    lezart.Kihagy(i);
+    if (lezart.Resze_lezartjanak(Bit(fd[i].jobb), fd[i].bal)) {
+      marad[i] = 0;
+    } else {
+      lezart.Kihagy(i, false);
+    }
   }
+  size_t n = 0;
+  for (size_t i = 0; i < fd.size(); ++i) {
+    if (marad[i]) fd[n++] = fd[i];
+  }
+  fd.resize(n);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "elemzes/halmaz.h"
+#include "tableau/fd_lezaras.h"
 
 // An FD X->A over at most 64 columns, with one right-hand column.
 struct Fd {
@@ -14,8 +15,48 @@ struct Fd {
   bool operator==(const Fd& o) const { return bal == o.bal && jobb == o.jobb; }
 };
 
-// X+ under the FDs, leaving out FD `kihagy`.
-Halmaz Lezaras(Halmaz x, const std::vector<Fd>& fd, size_t kihagy = SIZE_MAX);
+// An Fd as the one FD closure reads it.
+inline uint32_t Bal_merete(const Fd& f) {
+  return static_cast<uint32_t>(__builtin_popcountll(f.bal));
+}
+template <typename V>
+void Bal_oszlopai(const Fd& f, V v) {
+  for (uint32_t p : Bitjei{f.bal}) v(p);
+}
+template <typename V>
+void Jobb_oszlopai(const Fd& f, V v) {
+  v(f.jobb);
+}
+
+// X+ under a list of FDs that stays as it is while the closer lives.
+class Lezaras {
+ public:
+  explicit Lezaras(const std::vector<Fd>& fd) : lezaro_(kHalmazMeret, fd) {}
+  Halmaz operator()(Halmaz x) {
+    lezaro_.Lezar(Bitjei{x});
+    Halmaz ki = 0;
+    for (uint32_t p : lezaro_.Lezart()) ki |= Bit(p);
+    return ki;
+  }
+  // Whether `s` lies in X+: no more of X+ is found than that needs.
+  bool Resze_lezartjanak(Halmaz s, Halmaz x) {
+    s &= ~x;
+    if (s == 0) return true;
+    lezaro_.Lezar(
+        Bitjei{x}, [](uint32_t, size_t) {},
+        [&](uint32_t p) { return (s &= ~Bit(p)) == 0; });
+    return s == 0;
+  }
+  // FD `i` left out of what follows, or taken in again.
+  void Kihagy(uint32_t i, bool kihagy = true) { lezaro_.Kihagy(i, kihagy); }
+  // FD `i`'s left side has lost column `p`.
+  void Baljat_vesztette(uint32_t i, uint32_t p) {
+    lezaro_.Baljat_vesztette(i, p);
+  }
+
+ private:
+  Fd_lezaro<Fd> lezaro_;
+};
 
 // Makes `fd` a minimal cover of itself: no left-hand column that can be
 // dropped, no FD that follows from the others, none trivial or repeated.

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
-Halmaz Szukit(Halmaz t, Halmaz s, const std::vector<Fd>& fd) {
+Halmaz Szukit(Halmaz t, Halmaz s, Lezaras& lezart) {
   for (uint32_t p : Oszlopai(t)) {
-    if (Resze(s, Lezaras(t & ~Bit(p), fd))) t &= ~Bit(p);
+    if (lezart.Resze_lezartjanak(s, t & ~Bit(p))) t &= ~Bit(p);
   }
   return t;
 }
 
 bool Kulcsok(Halmaz s, const std::vector<Fd>& fd, size_t korlat,
              std::vector<Halmaz>& kulcsok) {
-  kulcsok.assign(1, Szukit(s, s, fd));
+  Lezaras lezart(fd);
+  kulcsok.assign(1, Szukit(s, s, lezart));
   bool teljes = true;
   // Each key with each FD X->A gives the superkey X u (K - A).
   for (size_t i = 0; i < kulcsok.size() && teljes; ++i) {
@@ -26,7 +27,7 @@ bool Kulcsok(Halmaz s, const std::vector<Fd>& fd, size_t korlat,
         teljes = false;
         break;
       }
-      kulcsok.push_back(Szukit(t, s, fd));
+      kulcsok.push_back(Szukit(t, s, lezart));
     }
   }
   std::sort(kulcsok.begin(), kulcsok.end(), Elobb);

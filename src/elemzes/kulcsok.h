@@ -16,6 +16,6 @@ bool Kulcsok(Halmaz s, const std::vector<Fd>& fd, size_t korlat,
 // `t`, which determines `s`, with its columns dropped one by one, in
 // column order, while the rest still determines s: a minimal such set
 // (a key, where s is all of t's component).
-Halmaz Szukit(Halmaz t, Halmaz s, const std::vector<Fd>& fd);
+Halmaz Szukit(Halmaz t, Halmaz s, Lezaras& lezart);
 
 #endif  // FELBONTAS_ELEMZES_KULCSOK_H_

@@ -34,8 +34,8 @@ bool Transzverzalis(Halmaz k, std::vector<Halmaz>& t) {
   return true;
 }
 
-bool Szuperkulcs(Halmaz x, Halmaz r, const std::vector<Fd>& fedes) {
-  return Resze(r, Lezaras(x, fedes));
+bool Szuperkulcs(Halmaz x, Halmaz r, Lezaras& lezart) {
+  return lezart.Resze_lezartjanak(r, x);
 }
 
 // The step that splits `r`, if something in it breaks `forma`.
@@ -67,7 +67,8 @@ bool Vagas(Halmaz r, Halmaz sema, const std::vector<Fd>& fedes,
     }
     x = k.sertes.bal;
   }
-  const Halmaz c = Lezaras(x, fedes) & r;
+  Lezaras lezart(fedes);
+  const Halmaz c = lezart(x) & r;
   l.bal = x;
   l.jobb = c & ~x;
   l.elso = c;
@@ -87,8 +88,9 @@ void Szintezis(Halmaz u, const Elemzes& e, Normalizalas& n) {
     n.levezetes.push_back(l);
     n.felbontas.push_back(l.elso);
   }
+  Lezaras lezart(fedes);
   if (std::none_of(n.felbontas.begin(), n.felbontas.end(),
-                   [&](Halmaz r) { return Szuperkulcs(r, u, fedes); })) {
+                   [&](Halmaz r) { return Szuperkulcs(r, u, lezart); })) {
     Lepes l;
     l.fajta = Lepes::kKulcs;
     l.elso = e.kulcsok.empty() ? u : e.kulcsok[0];
@@ -115,8 +117,9 @@ bool Normalformaja(const std::string& szo, Normalforma& forma) {
 }
 
 Szeles_bcnf Szeles_bcnf_e(Halmaz r, const std::vector<Fd>& fedes, Halmaz& x) {
-  auto lezart = [&](Halmaz y) { return Lezaras(y, fedes) & r; };
-  auto sert = [&](Halmaz y) { return !Szuperkulcs(y, r, fedes); };
+  Lezaras lezaras(fedes);
+  auto lezart = [&](Halmaz y) { return lezaras(y) & r; };
+  auto sert = [&](Halmaz y) { return !Szuperkulcs(y, r, lezaras); };
   // The cover's own FDs within r.
   for (const Fd& f : fedes) {
     if (Resze(f.bal, r) && (r & Bit(f.jobb)) && sert(f.bal)) {
@@ -133,7 +136,7 @@ Szeles_bcnf Szeles_bcnf_e(Halmaz r, const std::vector<Fd>& fedes, Halmaz& x) {
       const Halmaz y = r & ~Bit(p) & ~Bit(q);
       if (!(lezart(y) & Bit(p))) continue;
       par = true;
-      const Halmaz szuk = Szukit(y, Bit(p), fedes);
+      const Halmaz szuk = Szukit(y, Bit(p), lezaras);
       if (sert(szuk)) {
         x = szuk;
         return Szeles_bcnf::kNem;
@@ -157,7 +160,7 @@ Szeles_bcnf Szeles_bcnf_e(Halmaz r, const std::vector<Fd>& fedes, Halmaz& x) {
     auto szuper = std::find_if(antik.begin(), antik.end(),
                                [&](Halmaz y) { return !sert(y); });
     if (szuper == antik.end()) break;
-    kulcsok.push_back(Szukit(*szuper, r, fedes));
+    kulcsok.push_back(Szukit(*szuper, r, lezaras));
     if (kulcsok.size() > kLegtobbZart || !Transzverzalis(kulcsok.back(), t)) {
       return Szeles_bcnf::kNyitott;
     }
@@ -165,7 +168,7 @@ Szeles_bcnf Szeles_bcnf_e(Halmaz r, const std::vector<Fd>& fedes, Halmaz& x) {
   for (Halmaz y : antik) {
     for (uint32_t p : Oszlopai(y)) {
       if (lezart(y & ~Bit(p)) & Bit(p)) {
-        x = Szukit(y & ~Bit(p), Bit(p), fedes);
+        x = Szukit(y & ~Bit(p), Bit(p), lezaras);
         return Szeles_bcnf::kNem;
       }
     }

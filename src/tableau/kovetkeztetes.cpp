@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "tableau/fd_lezaras.h"
+
 Kovetkeztetes::Kovetkeztetes(uint32_t oszlopok,
                              const std::vector<Fugges>& fuggesek)
     : oszlopok_(oszlopok),
       jobbjan_(oszlopok),
       baljan_(oszlopok),
-      fd_adja_(oszlopok),
-      fd_baljan_(oszlopok) {
+      fd_adja_(oszlopok) {
   std::vector<char> balon(oszlopok);
   for (uint32_t d = 0; d < fuggesek.size(); ++d) {
     const Fugges& f = fuggesek[d];
     if (!f.tobbertekes) {
-      for (uint32_t p : f.bal) fd_baljan_[p].push_back(fd_.size());
       fd_.push_back(f);
       fd_sorszam_.push_back(d);
     }
@@ -158,27 +158,12 @@ bool Kovetkeztetes::Kozvetlenul(const std::vector<uint32_t>& x,
 
 void Kovetkeztetes::Fd_lezart(const std::vector<uint32_t>& x,
                               std::vector<bool>& ki, Lepesek& lepesek) const {
+  Fd_lezaro<Fugges> lezaro(oszlopok_, fd_);
+  lezaro.Lezar(x, [&](uint32_t i, size_t eleje) {
+    const std::vector<uint32_t>& l = lezaro.Lezart();
+    lepesek.emplace_back(fd_sorszam_[i],
+                         std::vector<uint32_t>(l.begin() + eleje, l.end()));
+  });
   ki.assign(oszlopok_, false);
-  std::vector<uint32_t> hianyzik(fd_.size()), sor;
-  for (uint32_t i = 0; i < fd_.size(); ++i) {
-    hianyzik[i] = fd_[i].bal.size();
-    if (hianyzik[i] == 0) sor.push_back(i);
-  }
-  auto felvesz = [&](uint32_t p) {
-    if (ki[p]) return false;
-    ki[p] = true;
-    for (uint32_t i : fd_baljan_[p]) {
-      if (--hianyzik[i] == 0) sor.push_back(i);
-    }
-    return true;
-  };
-  for (uint32_t p : x) felvesz(p);
-  // Fired in order of firing; the queue is read from its front.
-  for (size_t k = 0; k < sor.size(); ++k) {
-    std::vector<uint32_t> uj;
-    for (uint32_t y : fd_[sor[k]].jobb) {
-      if (felvesz(y)) uj.push_back(y);
-    }
-    if (!uj.empty()) lepesek.emplace_back(fd_sorszam_[sor[k]], std::move(uj));
-  }
+  for (uint32_t p : lezaro.Lezart()) ki[p] = true;
 }

@@ -65,8 +65,7 @@ class Kovetkeztetes {
   std::vector<std::vector<uint32_t>> jobbjan_, baljan_;  // per column
   std::vector<bool> fd_adja_;  // some FD V->W has the column in W, not in V
   std::vector<Fugges> fd_;     // the FDs, in input order
-  std::vector<uint32_t> fd_sorszam_;              // and their input numbers
-  std::vector<std::vector<uint32_t>> fd_baljan_;  // per column
+  std::vector<uint32_t> fd_sorszam_;  // and their input numbers
 };
 
 #endif  // FELBONTAS_TABLEAU_KOVETKEZTETES_H_

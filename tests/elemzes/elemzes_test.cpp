@@ -142,12 +142,15 @@ TEST(Elemzes, AgreesWithTheNaiveReference) {
       const Naiv naiv(be);
       const Halmaz u = naiv.Minden();
       EXPECT_EQ(k.e.kulcsok, naiv.Kulcsok(u)) << szoveg;
+      Lezaras lezart(k.e.fedes);
       for (Halmaz x = 0; x <= u; ++x) {
-        ASSERT_EQ(Lezaras(x, k.e.fedes), naiv.lezart[x]) << szoveg << x;
+        ASSERT_EQ(lezart(x), naiv.lezart[x]) << szoveg << x;
       }
-      for (size_t j = 0; j < k.e.fedes.size(); ++j) {
+      for (uint32_t j = 0; j < k.e.fedes.size(); ++j) {
         const Fd& f = k.e.fedes[j];
-        EXPECT_FALSE(Lezaras(f.bal, k.e.fedes, j) & Bit(f.jobb)) << szoveg;
+        lezart.Kihagy(j);
+        EXPECT_FALSE(lezart(f.bal) & Bit(f.jobb)) << szoveg;
+        lezart.Kihagy(j, false);
         for (uint32_t p : Oszlopai(f.bal)) {
           EXPECT_FALSE(naiv.lezart[f.bal & ~Bit(p)] & Bit(f.jobb)) << szoveg;
         }
@@ -158,9 +161,10 @@ TEST(Elemzes, AgreesWithTheNaiveReference) {
         for (const Fd& f : c.vetulet) {
           EXPECT_TRUE(Resze(f.bal | Bit(f.jobb), r)) << szoveg;
         }
+        Lezaras vetuletben(c.vetulet);
         for (Halmaz x = 0; x <= r; ++x) {
           if (!Resze(x, r)) continue;
-          EXPECT_EQ(Lezaras(x, c.vetulet) & r, naiv.lezart[x] & r) << szoveg;
+          EXPECT_EQ(vetuletben(x) & r, naiv.lezart[x] & r) << szoveg;
         }
         EXPECT_EQ(c.forma, naiv.Forma(r, be.Fuggesek.Van_tobbertekes()))
             << szoveg << r;

@@ -14,6 +14,20 @@
 
 namespace {
 
+// X+ by applying the FDs until none adds a column.
+Halmaz Naiv_lezaras(Halmaz x, const std::vector<Fd>& fd) {
+  for (bool nott = true; nott;) {
+    nott = false;
+    for (const Fd& f : fd) {
+      if (Resze(f.bal, x) && !(x & Bit(f.jobb))) {
+        x |= Bit(f.jobb);
+        nott = true;
+      }
+    }
+  }
+  return x;
+}
+
 struct Eredmeny {
   int allapot = 0;
   std::string hiba, felbontas, elveszett;
@@ -349,7 +363,7 @@ TEST(Normalizal, DecidesWideBcnfAsTheDefinition) {
       for (size_t j = 0; j < oszl.size(); ++j) {
         if ((t >> j) & 1) x |= Bit(oszl[j]);
       }
-      const Halmaz c = Lezaras(x, fd) & r;
+      const Halmaz c = Naiv_lezaras(x, fd) & r;
       bcnf = c == x || c == r;
     }
     const std::string cimke = "eset " + std::to_string(i);
@@ -361,7 +375,7 @@ TEST(Normalizal, DecidesWideBcnfAsTheDefinition) {
         break;
       case Szeles_bcnf::kNem: {
         EXPECT_FALSE(bcnf) << cimke;
-        const Halmaz c = Lezaras(x, fd) & r;
+        const Halmaz c = Naiv_lezaras(x, fd) & r;
         EXPECT_TRUE(Resze(x, r) && c != x && c != r) << cimke;
         ++nem;
         bool fedesbol = false;
