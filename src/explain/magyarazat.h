@@ -49,7 +49,8 @@ struct Lepes {
 };
 
 // An implication question: does the goal follow from the input's
-// dependencies? It is chased on a two-row tableau.
+// dependencies? An FD or MVD goal is chased on a two-row tableau, a JD goal
+// on one row for each of its components.
 struct Kerdes {
   // kEgy_osszetevo: a join dependency one of whose components holds every
   // attribute.

@@ -8,7 +8,8 @@
 #include "tableau/lancolas.h"
 #include "tableau/tobbertekes.h"
 
-// What the explanations of both questions share: recording a chase and
+// What the explanations of every question that chases share (lossless,
+// implication, closure, the proposal's check): recording a chase and
 // replaying it.
 
 // Keeps the steps in `m`, at most kLegtobbLepes of them, and counts them

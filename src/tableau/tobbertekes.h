@@ -24,12 +24,13 @@ enum class Lancolas_vege {
 constexpr uint32_t kLancSor = uint32_t{1} << 22;
 constexpr uint64_t kLancMunka = uint64_t{1} << 31;
 
-// Chases `tabla` with functional and multivalued dependencies. An FD makes
-// the right-hand symbols of rows agreeing on its left side one, in the whole
-// column: the a-symbol if one of them is, else the one of the earlier row.
-// An MVD X->>Y adds, for two rows t1, t2 agreeing on X, the row that equals
-// t1 on X and Y and t2 elsewhere, unless the tableau holds it already. Rows
-// are never removed. It stops as soon as a row holds only a-symbols, or at
+// Chases `tabla` with functional, multivalued and join dependencies. An FD
+// makes the right-hand symbols of rows agreeing on its left side one, in the
+// whole column: the a-symbol if one of them is, else the one of the earlier
+// row. An MVD X->>Y adds, for two rows t1, t2 agreeing on X, the row that
+// equals t1 on X and Y and t2 elsewhere, and a JD each row of the join of
+// the tableau's projections onto its components, unless the tableau holds
+// it already. Rows are never removed. It stops as soon as a row holds only a-symbols, or at
 // the fixpoint; it refuses to grow the tableau past `korlat` cells. The
 // observer sees every step, in order.
 //
