@@ -103,11 +103,18 @@ void fb_letoltes(int mit, int magyar) {
       Szovegesen(*m, ki);
       break;
     case 2:
-      if (m->normalizalas_e) {
-        ki = m->javaslat_bemenet;
-      } else if (!m->kerdes_e) {
-        Kimenet_reszei(m->be.sorok, Verdikt(m->vesztesegmentes),
-                       [](std::string_view s) { eredmenyek[2] += s; });
+      // The output file: felbontas's, or the proposal as an input.
+      switch (m->feladat) {
+        case Feladat::kNormalizalas:
+          ki = m->javaslat_bemenet;
+          break;
+        case Feladat::kVesztesegmentes:
+          Kimenet_reszei(m->be.sorok, Verdikt(m->vesztesegmentes),
+                         [](std::string_view s) { eredmenyek[2] += s; });
+          break;
+        case Feladat::kKovetkezmeny:
+        case Feladat::kLezaras:
+          break;
       }
       break;
     default:

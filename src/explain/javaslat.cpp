@@ -165,7 +165,7 @@ int Ellenoriz(Magyarazat& m, std::string& hiba) {
 int Normalizalj(Normalforma forma, Magyarazat& m, std::string& hiba) {
   const Bemenet& be = m.be.bemenet;
   const uint32_t C = be.Attributumok.size();
-  m.normalizalas_e = true;
+  m.feladat = Feladat::kNormalizalas;
   Tippek(m.be.sorok, be, m.tippek);
   m.fuggesek = Oszlopokra(be.Attributumok, be.Fuggesek);
   m.tobbertekes = be.Fuggesek.Van_tobbertekes();

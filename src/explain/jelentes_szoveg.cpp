@@ -12,17 +12,18 @@ void Szovegesen(const Magyarazat& m, std::string& ki, const Kiiro* ir) {
     (*ir)(ki);
     ki.clear();
   };
-  if (m.kerdes_e) {
-    Kerdes_szovegesen(m, ki);
-    return;
-  }
-  if (m.lezaras_e) {
-    Lezaras_szovegesen(m, ki);
-    return;
-  }
-  if (m.normalizalas_e) {
-    Normalizalas_szovegesen(m, ki);
-    return;
+  switch (m.feladat) {
+    case Feladat::kKovetkezmeny:
+      Kerdes_szovegesen(m, ki);
+      return;
+    case Feladat::kLezaras:
+      Lezaras_szovegesen(m, ki);
+      return;
+    case Feladat::kNormalizalas:
+      Normalizalas_szovegesen(m, ki);
+      return;
+    case Feladat::kVesztesegmentes:
+      break;
   }
   const Bemenet& be = m.be.bemenet;
   Tippek_szovegesen(m, ki);

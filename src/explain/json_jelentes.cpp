@@ -271,7 +271,7 @@ void Modszer(const Magyarazat& m, json& j) {
   const bool ket_sor = m.elmeletbol && m.ket_sor.sorok > 0;
   j["counterexample_relation"] = ket_sor ? Racs(m.ket_sor) : json(nullptr);
   j["differ_on"] = ket_sor ? Oszlopnevek(m.kulonbozo, be) : json(nullptr);
-  if (m.kerdes_e) return;
+  if (m.feladat == Feladat::kKovetkezmeny) return;
   // The tree's first MVDs, as the report lists them, and their number.
   json fa = nullptr;
   const bool fa_van = m.elmeletbol && m.vesztesegmentes;
@@ -502,34 +502,37 @@ void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
 void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat) {
   const Bemenet& be = m.be.bemenet;
   kivonat = kivonat && !m.lepesekkel;
-  if (m.lezaras_e) {
-    Tabla_nelkul(
-        m, [&](json& j) { Lezaras_jsonban(m, j); }, ir);
-    return;
-  }
-  if (m.normalizalas_e) {
-    Tabla_nelkul(
-        m,
-        [&](json& j) {
-          Elemzes_jsonban(m, j);
-          j.erase("normal_forms");
-          Javaslat_jsonban(m, j);
-        },
-        ir);
-    return;
-  }
-  json j = Lancolas(m, kivonat);
-  if (m.kerdes_e) {
-    Kerdes_jsonban(m, j);
-  } else {
-    j["components"] = kivonat ? json::array() : json(kHelye);
-    j["lossless"] = m.vesztesegmentes;
-    j["verdict"] = Utf8_kent(Verdikt(m.vesztesegmentes), false);
-    Tiszta_sor(m, m.vesztesegmentes, j);
-    j["counterexample_checked"] = m.ellenpelda_ellenorizve;
-    Modszer(m, j);
-    Elemzes_jsonban(m, j);
-    j["preservation"] = Megorzes_json(m);
+  json j;
+  switch (m.feladat) {
+    case Feladat::kLezaras:
+      Tabla_nelkul(
+          m, [&](json& d) { Lezaras_jsonban(m, d); }, ir);
+      return;
+    case Feladat::kNormalizalas:
+      Tabla_nelkul(
+          m,
+          [&](json& d) {
+            Elemzes_jsonban(m, d);
+            d.erase("normal_forms");
+            Javaslat_jsonban(m, d);
+          },
+          ir);
+      return;
+    case Feladat::kKovetkezmeny:
+      j = Lancolas(m, kivonat);
+      Kerdes_jsonban(m, j);
+      break;
+    case Feladat::kVesztesegmentes:
+      j = Lancolas(m, kivonat);
+      j["components"] = kivonat ? json::array() : json(kHelye);
+      j["lossless"] = m.vesztesegmentes;
+      j["verdict"] = Utf8_kent(Verdikt(m.vesztesegmentes), false);
+      Tiszta_sor(m, m.vesztesegmentes, j);
+      j["counterexample_checked"] = m.ellenpelda_ellenorizve;
+      Modszer(m, j);
+      Elemzes_jsonban(m, j);
+      j["preservation"] = Megorzes_json(m);
+      break;
   }
   j["format"] = kJsonFormatum;
   if (kivonat) {

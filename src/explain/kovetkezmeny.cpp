@@ -88,7 +88,7 @@ int Kerdez(Magyarazat& m, std::string& hiba) {
   const Bemenet& be = m.be.bemenet;
   const Nevlista& attr = be.Attributumok;
   Kerdes& k = m.kerdes;
-  m.kerdes_e = true;
+  m.feladat = Feladat::kKovetkezmeny;
   k.szoveg = Bemenet_kodolasaban(k.szoveg, be.utf8);
   Tippek(m.be.sorok, be, m.tippek);
   bool tobbertekes = false;

@@ -151,13 +151,13 @@ void Lancolas_latexben(const Magyarazat& m, std::string& ki) {
   if (m.racs) {
     Cim(_("Final tableau:"), ki);
     // The row of a-symbols only, where one is the answer.
-    const bool sorral =
-        !m.kerdes_e || m.kerdes.cel.tobbertekes || m.kerdes.cel.Illesztesi();
+    const bool sorral = m.feladat != Feladat::kKovetkezmeny ||
+                        m.kerdes.cel.tobbertekes || m.kerdes.cel.Illesztesi();
     const bool tiszta = sorral && m.tiszta_sor < m.vegso.sorok &&
                         m.vegso.b_cellak[m.tiszta_sor] == 0;
     // A goal that does not follow: the two rows its counterexample names.
-    const bool ket_sor =
-        m.kerdes_e && !m.kovetkezik && !m.kerdes.cel.Illesztesi();
+    const bool ket_sor = m.feladat == Feladat::kKovetkezmeny && !m.kovetkezik &&
+                         !m.kerdes.cel.Illesztesi();
     Tablazat(m.vegso, be, ki, tiszta ? m.tiszta_sor + 1 : 0, ket_sor);
   } else if (!m.lepesekkel) {
     ki +=
@@ -286,48 +286,34 @@ void Javaslat_latexben(const Magyarazat& m, std::string& ki) {
   ki += "\\end{document}\n";
 }
 
-}  // namespace
+// The closure question's handout.
+void Lezaras_latexben(const Magyarazat& m, std::string& ki) {
+  ki += Latex_szoveg(Lezaras_cime(m)) + "}\n";
+  Fuggosegek_latexben(m, ki);
+  Cim(_("Closure steps:"), ki);
+  std::string s;
+  Lezaras_lepesei(m, s, kLatexIras);
+  Bekezdesek(s, false, ki);
+  s.clear();
+  Lezaras_eredmenye(m, s, kLatexIras);
+  ki += "\\medskip\n";
+  Bekezdesek(s, true, ki);
+  ki += "\\end{document}\n";
+}
 
-void Latexben(const Magyarazat& m, std::string& ki) {
+// The lossless question's handout, or an implication question's.
+void Tablaval_latexben(const Magyarazat& m, std::string& ki) {
   const Bemenet& be = m.be.bemenet;
-  ki += kEleje;
-  // Hyphenation in the handout's language, where babel knows it.
-  // TRANSLATORS: babel's name of this language (magyar), letters only.
-  std::string nyelv = _("english");
-  if (nyelv.find_first_not_of("abcdefghijklmnopqrstuvwxyz") ==
-      std::string::npos) {
-    ki += "\\IfFileExists{" + nyelv + ".ldf}{\\usepackage[" + nyelv +
-          "]{babel}}{}\n";
-  }
-  ki += "\\begin{document}\n\\section*{";
-  if (m.lezaras_e) {
-    ki += Latex_szoveg(Lezaras_cime(m)) + "}\n";
-    Fuggosegek_latexben(m, ki);
-    Cim(_("Closure steps:"), ki);
-    std::string s;
-    Lezaras_lepesei(m, s, kLatexIras);
-    Bekezdesek(s, false, ki);
-    s.clear();
-    Lezaras_eredmenye(m, s, kLatexIras);
-    ki += "\\medskip\n";
-    Bekezdesek(s, true, ki);
-    ki += "\\end{document}\n";
-    return;
-  }
-  if (m.normalizalas_e) {
-    Javaslat_latexben(m, ki);
-    return;
-  }
-  ki += m.kerdes_e
-            ? Latex_szoveg(Kitolt(_("Question: does {1} follow?"),
-                                  {be.Szoveg(m.kerdes.szoveg)}))
-            : Latex_szoveg(
-                  _("Lossless-join test of a decomposition, with the tableau "
-                    "(chase)"));
+  const bool kerdes = m.feladat == Feladat::kKovetkezmeny;
+  ki += kerdes ? Latex_szoveg(Kitolt(_("Question: does {1} follow?"),
+                                     {be.Szoveg(m.kerdes.szoveg)}))
+               : Latex_szoveg(_(
+                     "Lossless-join test of a decomposition, with the tableau "
+                     "(chase)"));
   ki += "}\n";
   Tippek_latexben(m, ki);
   Attributumok_latexben(be, ki);
-  if (!m.kerdes_e) {
+  if (!kerdes) {
     Cim(_("Components (rows):"), ki);
     Lista(
         be.Felbontas.size(),
@@ -339,7 +325,7 @@ void Latexben(const Magyarazat& m, std::string& ki) {
   Lancolas_latexben(m, ki);
   ki += "\n\\medskip\n";
   std::string s;
-  if (m.kerdes_e) {
+  if (kerdes) {
     Kerdes_valasza(m, s, kLatexIras);
   } else {
     Itelet(m, s, kLatexIras);
@@ -349,7 +335,7 @@ void Latexben(const Magyarazat& m, std::string& ki) {
     Cim(_("Counterexample relation r:"), ki);
     Tablazat(m.ket_sor, be, ki);
   }
-  if (!m.kerdes_e) {
+  if (!kerdes) {
     s.clear();
     Megorzes_szovegesen(m, s, kLatexIras);
     ki += "\\medskip\n";
@@ -358,4 +344,31 @@ void Latexben(const Magyarazat& m, std::string& ki) {
     if (Sema_latexben(m, ki)) Komponensek_latexben(m, ki);
   }
   ki += "\\end{document}\n";
+}
+
+}  // namespace
+
+void Latexben(const Magyarazat& m, std::string& ki) {
+  ki += kEleje;
+  // Hyphenation in the handout's language, where babel knows it.
+  // TRANSLATORS: babel's name of this language (magyar), letters only.
+  std::string nyelv = _("english");
+  if (nyelv.find_first_not_of("abcdefghijklmnopqrstuvwxyz") ==
+      std::string::npos) {
+    ki += "\\IfFileExists{" + nyelv + ".ldf}{\\usepackage[" + nyelv +
+          "]{babel}}{}\n";
+  }
+  ki += "\\begin{document}\n\\section*{";
+  switch (m.feladat) {
+    case Feladat::kLezaras:
+      Lezaras_latexben(m, ki);
+      return;
+    case Feladat::kNormalizalas:
+      Javaslat_latexben(m, ki);
+      return;
+    case Feladat::kKovetkezmeny:
+    case Feladat::kVesztesegmentes:
+      Tablaval_latexben(m, ki);
+      return;
+  }
 }

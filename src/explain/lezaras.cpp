@@ -53,7 +53,7 @@ int Lezar(Magyarazat& m, std::string& hiba) {
   const Nevlista& attr = be.Attributumok;
   const uint32_t C = attr.size();
   Magyarazat::Lezaras& l = m.lezaras;
-  m.lezaras_e = true;
+  m.feladat = Feladat::kLezaras;
   l.szoveg = Bemenet_kodolasaban(l.szoveg, be.utf8);
   Tippek(m.be.sorok, be, m.tippek);
   Nevlista x;

@@ -68,6 +68,14 @@ struct Kerdes {
 
 // The explanation of one verdict, as data. The text report, the JSON
 // document and the page are renderings of it.
+// The questions the explainer answers.
+enum class Feladat {
+  kVesztesegmentes,  // is the decomposition lossless, and the analysis
+  kKovetkezmeny,     // --implies: does a dependency follow
+  kLezaras,          // --closure: X+
+  kNormalizalas,     // --normalize: a decomposition into a form
+};
+
 struct Magyarazat {
   enum Megorzes { kMegorzott, kNemMegorzott, kNemVizsgalt };
 
@@ -106,8 +114,11 @@ struct Magyarazat {
   Tabla ket_sor;
   std::vector<uint32_t> kulonbozo;
 
-  // With `lezaras_e`, the explanation answers the closure question
-  // instead: X+, every column that X determines, and how it grew.
+  // The question the explanation answers; the fields below say which
+  // question each belongs to.
+  Feladat feladat = Feladat::kVesztesegmentes;
+
+  // kLezaras: X+, every column that X determines, and how it grew.
   struct Lezaras {
     struct Lepes {
       uint32_t fugges;
@@ -121,28 +132,25 @@ struct Magyarazat {
     std::vector<Lepes> lepesek;
     bool lepesekkel = true;
   };
-  bool lezaras_e = false;
   Lezaras lezaras;
 
   // The lossless question also has the rest of the exercise: keys, a
   // minimal cover, each component's normal form.
   Elemzes elemzes;
 
-  // With `kerdes_e`, the explanation answers `kerdes` instead: whether it
-  // follows (`kovetkezik`). Then `vesztesegmentes`, `megorzes` and the
-  // components are not part of it, and `ellenpelda_ellenorizve` tells that
-  // the final tableau satisfies every dependency and violates the goal.
-  bool kerdes_e = false;
+  // kKovetkezmeny: whether `kerdes` follows (`kovetkezik`). Then
+  // `vesztesegmentes`, `megorzes` and the components are not part of it, and
+  // `ellenpelda_ellenorizve` tells that the final tableau satisfies every
+  // dependency and violates the goal.
   Kerdes kerdes;
   bool kovetkezik = false;
 
-  // With `normalizalas_e`, the explanation proposes a decomposition of the
-  // whole schema instead (`elemzes` holds the schema's keys and cover), and
+  // kNormalizalas: a decomposition of the whole schema proposed (`elemzes`
+  // holds the schema's keys and cover), and
   // checks it: `javaslat` is the explanation of the proposal read as an
   // input, `javaslat_bemenet`, which is in the input's encoding and line
   // endings. `ellenorizve`: lossless, each component in the form, and for
   // 3NF every FD preserved.
-  bool normalizalas_e = false;
   Normalizalas normalizalas;
   std::string javaslat_bemenet;
   std::unique_ptr<Magyarazat> javaslat;

@@ -195,8 +195,9 @@ void Tiszta_sor_indoka(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const std::string nevek =
       sajat.empty() ? ir.minta(_("none")) : Nevek(sajat, m.be.bemenet, ir);
   const char* eleve =
-      m.kerdes_e ? _("Row {1} holds only a-symbols: {2} from the start")
-                 : _("Row {1} holds only a-symbols: {2} from its component");
+      m.feladat == Feladat::kKovetkezmeny
+          ? _("Row {1} holds only a-symbols: {2} from the start")
+          : _("Row {1} holds only a-symbols: {2} from its component");
   ki += m.hozzaado == 0
             ? Kitolt(ir.minta(eleve), {Szam(m.tiszta_sor + 1), nevek})
             : Kitolt(ir.minta(_("Row {1} holds only a-symbols: {2} from step "
@@ -409,7 +410,7 @@ void Lancolas(const Magyarazat& m, std::string& ki) {
 std::string Elmelet_bevezetese(const Magyarazat& m) {
   const std::string sorok = Szam(m.vegso.sorok);
   const std::string oszlopok = Szam(m.vegso.oszlopok);
-  return m.kerdes_e
+  return m.feladat == Feladat::kKovetkezmeny
              ? Kitolt(_("The chase of the tableau ({1} rows, {2} columns) "
                         "would grow too large to show its steps: the "
                         "dependency basis answers."),

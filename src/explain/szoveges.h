@@ -16,7 +16,7 @@
 std::string Lepes_mondat(const Magyarazat& m, const Lepes& l,
                          const Iras& ir = kSzovegesIras);
 
-// The report of an implication question (Magyarazat::kerdes_e).
+// The report of an implication question (Feladat::kKovetkezmeny).
 void Kerdes_szovegesen(const Magyarazat& m, std::string& ki);
 
 // The pieces both reports are made of.
@@ -65,7 +65,7 @@ std::string Elmelet_bevezetese(const Magyarazat& m);
 // The two-row counterexample of implication, as a grid, when there is one
 // to draw.
 void Ket_soros_racs(const Magyarazat& m, std::string& ki);
-// The report of the closure question (Magyarazat::lezaras_e), and its
+// The report of the closure question (Feladat::kLezaras), and its
 // pieces.
 void Lezaras_szovegesen(const Magyarazat& m, std::string& ki);
 std::string Lezaras_cime(const Magyarazat& m);
@@ -115,7 +115,7 @@ void Komponensek_elemzese(const Magyarazat& m, std::string& ki,
 std::string Forma(Normalforma f);
 std::string Halmaz_nevei(Halmaz h, const Bemenet& be,
                          const Iras& ir = kSzovegesIras);
-// The report of --normalize (Magyarazat::normalizalas_e), and its pieces:
+// The report of --normalize (Feladat::kNormalizalas), and its pieces:
 // the derivation, the proposal, and its check.
 void Normalizalas_szovegesen(const Magyarazat& m, std::string& ki);
 std::string Normalizalas_cime(const Magyarazat& m);
