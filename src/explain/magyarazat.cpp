@@ -25,52 +25,33 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
   m.fuggesek = Oszlopokra(attr, be.Fuggesek);
   m.tobbertekes = be.Fuggesek.Van_tobbertekes();
   const std::vector<std::vector<uint32_t>> komponensek = Komponensek(be);
-  // With MVDs a tableau too large for its steps is built only for a chase,
-  // when implication cannot decide.
-  m.vegso.sorok = be.Felbontas.size();
-  m.vegso.oszlopok = attr.size();
-  if (!m.tobbertekes || Lepesezheto(m.vegso)) {
-    Felepit(attr, be.Felbontas, m.vegso);
+  // The tableau is built when a chase needs it: with MVDs, implication
+  // may decide without one.
+  Naplo naplo(false, m);
+  Dontes_modja mod;
+  mod.vagasok = &m.vagasok;
+  mod.lepeses_sor = kLegtobbSor;
+  mod.lepeses_cella = kLegtobbLepesCella;
+  mod.figyelo = &naplo;
+  mod.tabla = &m.vegso;
+  Veszteseg_dontes d;
+  Dont(be, m.fuggesek, mod, d);
+  if (d.dontes == Dontes::kTul_nagy_tabla) {
+    hiba = Tabla_meret_hiba(be, nev);
+    return 1;
   }
-  if (m.tobbertekes) {
-    // The chase where its steps can be kept; else implication, where it
-    // decides; else the chase to its limits.
-    // Implication knows FDs and MVDs only: join dependencies are chased.
-    Lancolas_vege v;
-    if (!Rajzolva_lancol(m, nullptr, v)) {
-      const uint32_t C = attr.size();
-      if (!be.Fuggesek.Van_illesztesi()) {
-        const Kovetkeztetes kov(C, m.fuggesek);
-        if (m.vagasok.empty() ||
-            !Vagasokbol_dont(C, m.vagasok, kov, m.elmelet)) {
-          Elmeletbol_dont(C, komponensek, kov, m.elmelet);
-        }
-      }
-      m.elmeletbol = m.elmelet.eredmeny != Elmeleti_dontes::kNem_dont;
-      if (m.elmeletbol) {
-        v = m.elmelet.eredmeny == Elmeleti_dontes::kVesztesegmentes
-                ? Lancolas_vege::kCel
-                : Lancolas_vege::kFixpont;
-      } else {
-        if (Tul_nagy_tabla(be)) {
-          hiba = Tabla_meret_hiba(be, nev);
-          return 1;
-        }
-        if (m.vegso.cellak.empty()) Felepit(attr, be.Felbontas, m.vegso);
-        v = Sorbovito_lancolas(m, nullptr, kLegtobbCella);
-      }
-    }
-    const Dontes d = Lancolas_dontese(v);
-    if (d != Dontes::kVesztesegmentes && d != Dontes::kNemVesztesegmentes) {
-      hiba = Korlat_hiba(d, nev);
-      return 1;
-    }
-    m.vesztesegmentes = d == Dontes::kVesztesegmentes;
-  } else {
-    const bool tart = Lepesezheto(m.vegso);
-    if (tart) m.kezdo = m.vegso;
-    Naplo naplo(tart, m);
-    m.vesztesegmentes = Lancol(m.fuggesek, m.vegso, &naplo);
+  if (d.dontes != Dontes::kVesztesegmentes &&
+      d.dontes != Dontes::kNemVesztesegmentes) {
+    hiba = Korlat_hiba(d.dontes, nev);
+    return 1;
+  }
+  m.vesztesegmentes = d.dontes == Dontes::kVesztesegmentes;
+  m.elmeletbol = d.elmeletbol;
+  m.elmelet = std::move(d.elmelet);
+  if (m.vegso.cellak.empty()) {
+    // Decided by implication: the tableau's size is still said.
+    m.vegso.sorok = be.Felbontas.size();
+    m.vegso.oszlopok = attr.size();
   }
   Racs_marad_e(m);
   if (m.elmeletbol) {

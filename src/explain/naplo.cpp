@@ -39,6 +39,17 @@ std::vector<uint32_t> Illesztes_forrasai(const Fugges& f, const Lepes& l,
   return honnan;
 }
 
+void Naplo::Indul(const Tabla& kezdo) {
+  tart_ = Lepesezheto(kezdo);
+  if (tart_) m_.kezdo = kezdo;
+}
+
+void Naplo::Elvet() {
+  m_.kezdo = Tabla();
+  m_.lepesek.clear();
+  m_.lepesszam = 0;
+}
+
 bool Lepesezheto(const Tabla& t) {
   return t.sorok <= kLegtobbSor &&
          uint64_t{t.sorok} * t.oszlopok <= kLegtobbLepesCella;

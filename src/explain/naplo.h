@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "explain/magyarazat.h"
+#include "tableau/dontes.h"
 #include "tableau/lancolas.h"
 #include "tableau/tobbertekes.h"
 
@@ -14,9 +15,14 @@
 
 // Keeps the steps in `m`, at most kLegtobbLepes of them, and counts them
 // always.
-class Naplo : public Lancolas_Figyelo {
+class Naplo : public Dontes_figyelo {
  public:
   Naplo(bool tart, Magyarazat& m) : tart_(tart), m_(m) {}
+  // A chase starts: its initial tableau and steps are kept where they may
+  // be (Lepesezheto).
+  void Indul(const Tabla& kezdo) override;
+  // The chase seen is dropped: nothing of it is kept.
+  void Elvet() override;
   void Lepes(uint32_t fugges, uint32_t elso, uint32_t masik, uint32_t oszlop,
              Kod regi, Kod uj) override;
   void Sort_ad(uint32_t fugges, uint32_t elso, uint32_t masik,

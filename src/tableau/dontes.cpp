@@ -32,32 +32,87 @@ Dontes Lancolas_dontese(Lancolas_vege v) {
   return Dontes::kTul_sok_munka;
 }
 
-Dontes Dont(const Bemenet& be) {
-  const std::vector<Fugges> fuggesek = Oszlopokra(be.Attributumok, be.Fuggesek);
+namespace {
+
+// The chase that adds rows, on `mod.tabla` where there is one (it becomes
+// the final tableau when the chase ends), else on one built here.
+Lancolas_vege Sort_ad_lancol(const Bemenet& be,
+                             const std::vector<Fugges>& fuggesek,
+                             const Dontes_modja& mod, uint64_t korlat) {
+  Bovulo_tabla t;
+  if (mod.tabla == nullptr) {
+    Felepit(be.Attributumok, be.Felbontas, t);
+  } else {
+    if (mod.tabla->cellak.empty()) {
+      Felepit(be.Attributumok, be.Felbontas, *mod.tabla);
+    }
+    t = Bovulova(*mod.tabla);
+  }
+  if (mod.figyelo != nullptr && mod.tabla != nullptr) {
+    mod.figyelo->Indul(*mod.tabla);
+  }
+  const Lancolas_vege v =
+      Tobbertekes_lancol(fuggesek, t, mod.figyelo, korlat);
+  if (mod.tabla != nullptr &&
+      (v == Lancolas_vege::kCel || v == Lancolas_vege::kFixpont)) {
+    Tablava(t, *mod.tabla);
+  }
+  return v;
+}
+
+}  // namespace
+
+void Dont(const Bemenet& be, const std::vector<Fugges>& fuggesek,
+          const Dontes_modja& mod, Veszteseg_dontes& d) {
+  d = Veszteseg_dontes();
   if (!be.Fuggesek.Van_tobbertekes()) {
-    Tabla tabla;
-    Felepit(be.Attributumok, be.Felbontas, tabla);
-    return Lancol(fuggesek, tabla) ? Dontes::kVesztesegmentes
-                                   : Dontes::kNemVesztesegmentes;
+    Tabla sajat;
+    Tabla& tabla = mod.tabla != nullptr ? *mod.tabla : sajat;
+    if (tabla.cellak.empty()) Felepit(be.Attributumok, be.Felbontas, tabla);
+    if (mod.figyelo != nullptr) mod.figyelo->Indul(tabla);
+    d.dontes = Lancol(fuggesek, tabla, mod.figyelo)
+                   ? Dontes::kVesztesegmentes
+                   : Dontes::kNemVesztesegmentes;
+    return;
   }
   const uint32_t oszlopok = be.Attributumok.size();
+  const uint64_t sorok = be.Felbontas.size();
+  if (mod.tabla != nullptr && mod.lepeses_sor > 0 &&
+      sorok <= mod.lepeses_sor && sorok * oszlopok <= mod.lepeses_cella) {
+    const Lancolas_vege v = Sort_ad_lancol(
+        be, fuggesek, mod, uint64_t{mod.lepeses_sor} * oszlopok);
+    if (v == Lancolas_vege::kCel || v == Lancolas_vege::kFixpont) {
+      d.dontes = Lancolas_dontese(v);
+      return;
+    }
+    if (mod.figyelo != nullptr) mod.figyelo->Elvet();
+  }
   // Implication knows FDs and MVDs only: join dependencies are chased.
-  Elmeleti_dontes e;
   if (!be.Fuggesek.Van_illesztesi()) {
-    Elmeletbol_dont(oszlopok, Komponensek(be),
-                    Kovetkeztetes(oszlopok, fuggesek), e);
+    const Kovetkeztetes kov(oszlopok, fuggesek);
+    if (mod.vagasok == nullptr || mod.vagasok->empty() ||
+        !Vagasokbol_dont(oszlopok, *mod.vagasok, kov, d.elmelet)) {
+      Elmeletbol_dont(oszlopok, Komponensek(be), kov, d.elmelet);
+    }
   }
-  if (e.eredmeny == Elmeleti_dontes::kVesztesegmentes) {
-    return Dontes::kVesztesegmentes;
+  d.elmeletbol = d.elmelet.eredmeny != Elmeleti_dontes::kNem_dont;
+  if (d.elmeletbol) {
+    d.dontes = d.elmelet.eredmeny == Elmeleti_dontes::kVesztesegmentes
+                   ? Dontes::kVesztesegmentes
+                   : Dontes::kNemVesztesegmentes;
+    return;
   }
-  if (e.eredmeny == Elmeleti_dontes::kNemVesztesegmentes) {
-    return Dontes::kNemVesztesegmentes;
+  if (Tul_nagy_tabla(be)) {
+    d.dontes = Dontes::kTul_nagy_tabla;
+    return;
   }
-  if (Tul_nagy_tabla(be)) return Dontes::kTul_nagy_tabla;
-  Bovulo_tabla bovulo;
-  Felepit(be.Attributumok, be.Felbontas, bovulo);
-  return Lancolas_dontese(
-      Tobbertekes_lancol(fuggesek, bovulo, nullptr, kLegtobbCella));
+  d.dontes = Lancolas_dontese(Sort_ad_lancol(be, fuggesek, mod, kLegtobbCella));
+}
+
+Dontes Dont(const Bemenet& be) {
+  Veszteseg_dontes d;
+  Dont(be, Oszlopokra(be.Attributumok, be.Fuggesek), Dontes_modja(), d);
+  return d.dontes;
 }
 
 std::string Korlat_hiba(Dontes d, const std::string& fajlnev) {
