@@ -9,7 +9,6 @@
 #include "kozos/szabvanyos.h"
 #include "kozos/uzenet.h"
 #include "tableau/dontes.h"
-#include "tableau/kovetkeztetes.h"
 
 namespace {
 
@@ -137,28 +136,23 @@ int Kerdez(Magyarazat& m, std::string& hiba) {
     m.kezdo = m.vegso;
     m.kovetkezik = true;
   } else {
-    // The two-row chase where its steps can be kept, else the basis.
-    // Implication knows FDs and MVDs only: with a join dependency on
-    // either side, the chase decides, to its limits.
-    const bool csak_lanc = k.cel.Illesztesi() || be.Fuggesek.Van_illesztesi();
-    const std::vector<uint32_t>* egyezes = sorok ? nullptr : &k.cel.jobb;
-    Lancolas_vege v;
-    m.elmeletbol = !Rajzolva_lancol(m, egyezes, v);
-    if (m.elmeletbol && csak_lanc) {
-      m.elmeletbol = false;
-      v = Sorbovito_lancolas(m, egyezes, kLegtobbCella);
-      const Dontes d = Lancolas_dontese(v);
-      if (d != Dontes::kVesztesegmentes && d != Dontes::kNemVesztesegmentes) {
-        hiba = Korlat_hiba(d, "");
-        return 1;
-      }
-      m.kovetkezik = v == Lancolas_vege::kCel;
-    } else if (m.elmeletbol) {
-      m.kovetkezik =
-          Kovetkeztetes(attr.size(), m.fuggesek).Kovetkezik(k.cel, m.kulonbozo);
-      if (!m.kovetkezik) Ket_soros(m.kulonbozo, attr.size(), m.ket_sor);
-    } else {
-      m.kovetkezik = v == Lancolas_vege::kCel;
+    Naplo naplo(false, m);
+    Dontes_modja mod;
+    mod.lepeses_sor = kLegtobbSor;
+    mod.lepeses_cella = kLegtobbLepesCella;
+    mod.figyelo = &naplo;
+    mod.tabla = &m.vegso;
+    Kovetkezmeny_dontes d;
+    Kovetkezik_e(m.fuggesek, be.Fuggesek.Van_illesztesi(), k.cel, mod, d);
+    if (!d.kesz) {
+      hiba = Korlat_hiba(Lancolas_dontese(d.vege), "");
+      return 1;
+    }
+    m.kovetkezik = d.kovetkezik;
+    m.elmeletbol = d.elmeletbol;
+    if (m.elmeletbol && !m.kovetkezik) {
+      m.kulonbozo = std::move(d.kulonbozo);
+      Ket_soros(m.kulonbozo, attr.size(), m.ket_sor);
     }
   }
   Racs_marad_e(m);

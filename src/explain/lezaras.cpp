@@ -6,19 +6,22 @@
 #include "explain/naplo.h"
 #include "input/bontas.h"
 #include "input/elemzo.h"
-#include "tableau/bovulo_tabla.h"
 #include "tableau/dontes.h"
-#include "tableau/kovetkeztetes.h"
-#include "tableau/tobbertekes.h"
 
 namespace {
 
 // Follows row 2 of the two-row chase: an FD step that makes its symbol the
 // a-symbol adds that column; consecutive steps of one FD are one step.
-class Lezaras_figyelo : public Lancolas_Figyelo {
+class Lezaras_figyelo : public Dontes_figyelo {
  public:
-  Lezaras_figyelo(const std::vector<Kod>& sor, Magyarazat::Lezaras& l)
-      : sor_(sor), l_(l) {}
+  explicit Lezaras_figyelo(Magyarazat::Lezaras& l) : l_(l) {}
+  void Indul(const Tabla& kezdo) override {
+    sor_.clear();
+    for (uint32_t p = 0; p < kezdo.oszlopok; ++p) {
+      sor_.push_back(kezdo.Cella(1, p));
+    }
+  }
+  void Elvet() override { l_.lepesek.clear(); }
   void Lepes(uint32_t fugges, uint32_t elso, uint32_t masik, uint32_t oszlop,
              Kod regi, Kod uj) override {
     (void)elso, (void)masik;
@@ -72,50 +75,30 @@ int Lezar(Magyarazat& m, std::string& hiba) {
   }
   m.fuggesek = Oszlopokra(attr, be.Fuggesek);
   m.tobbertekes = be.Fuggesek.Van_tobbertekes();
-  const Kovetkeztetes kov(C, m.fuggesek);
-  std::vector<bool> lezart;
-  if (!m.tobbertekes) {
-    Kovetkeztetes::Lepesek lepesek;
-    kov.Fd_lezart(l.x, lezart, lepesek);
-    for (auto& [d, uj] : lepesek) {
-      std::sort(uj.begin(), uj.end());
-      l.lepesek.push_back({d, std::move(uj)});
-    }
-  } else {
-    // Row 1 all a-symbols, row 2 a-symbols on X, chased to the fixpoint
-    // (or until the rows agree everywhere) while it fits a grid.
-    std::vector<uint32_t> minden(C);
-    for (uint32_t p = 0; p < C; ++p) minden[p] = p;
-    Tabla ket;
-    Ket_sorbol(std::vector<bool>(C, true), benne, ket);
-    Bovulo_tabla t = Bovulova(ket);
-    std::vector<Kod> sor(t.cellak.begin() + C, t.cellak.end());
-    Lezaras_figyelo figyelo(sor, l);
-    // With join dependencies no basis stands in: the chase goes on to the
-    // limit of cells.
-    const bool csak_lanc = be.Fuggesek.Van_illesztesi();
-    const Lancolas_vege v = Tobbertekes_lancol(
-        m.fuggesek, t, &figyelo,
-        csak_lanc ? kLegtobbCella : uint64_t{kLegtobbSor} * C, &minden);
-    if (csak_lanc && v != Lancolas_vege::kCel && v != Lancolas_vege::kFixpont) {
-      hiba = Korlat_hiba(Lancolas_dontese(v), "");
-      return 1;
-    }
-    if (v == Lancolas_vege::kCel || v == Lancolas_vege::kFixpont) {
-      l.lepesekkel = t.sorok <= kLegtobbSor;
-      if (!l.lepesekkel) l.lepesek.clear();
-      lezart.assign(C, false);
-      for (uint32_t p = 0; p < C; ++p) lezart[p] = t.Cella(1, p) == kA;
-    } else {
-      l.lepesek.clear();
-      l.lepesekkel = false;
-      Bazis b;
-      kov.Bazisa(l.x, b);
-      lezart = b.lezart;
-    }
+  // With MVDs, the two-row chase: row 1 all a-symbols, row 2 a-symbols on
+  // X.
+  Tabla ket;
+  if (m.tobbertekes) Ket_sorbol(std::vector<bool>(C, true), benne, ket);
+  Lezaras_figyelo figyelo(l);
+  Dontes_modja mod;
+  mod.lepeses_sor = kLegtobbSor;
+  mod.figyelo = &figyelo;
+  mod.tabla = &ket;
+  Lezaras_dontes d;
+  Lezart(C, m.fuggesek, m.tobbertekes, be.Fuggesek.Van_illesztesi(), l.x, mod,
+         d);
+  if (!d.kesz) {
+    hiba = Korlat_hiba(Lancolas_dontese(d.vege), "");
+    return 1;
   }
+  for (auto& [f, uj] : d.fd_lepesek) {
+    std::sort(uj.begin(), uj.end());
+    l.lepesek.push_back({f, std::move(uj)});
+  }
+  l.lepesekkel = !d.elmeletbol && (!m.tobbertekes || d.sorok <= kLegtobbSor);
+  if (!l.lepesekkel) l.lepesek.clear();
   for (uint32_t p = 0; p < C; ++p) {
-    if (lezart[p]) l.lezart.push_back(p);
+    if (d.lezart[p]) l.lezart.push_back(p);
   }
   return 0;
 }

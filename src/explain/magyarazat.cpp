@@ -6,12 +6,7 @@
 #include "input/elemzo.h"
 #include "kozos/szabvanyos.h"
 #include "kozos/uzenet.h"
-#include "tableau/bovulo_tabla.h"
 #include "tableau/dontes.h"
-#include "tableau/elmeleti_dontes.h"
-#include "tableau/kovetkeztetes.h"
-#include "tableau/lancolas.h"
-#include "tableau/tobbertekes.h"
 
 namespace {
 

@@ -105,31 +105,3 @@ void Adoi(Magyarazat& m) {
   m.adok = ado[m.tiszta_sor];
   m.hozzaado = hozzaado[m.tiszta_sor];
 }
-
-Lancolas_vege Sorbovito_lancolas(Magyarazat& m,
-                                 const std::vector<uint32_t>* egyezes,
-                                 uint64_t korlat) {
-  Bovulo_tabla t = Bovulova(m.vegso);
-  if (Lepesezheto(m.vegso)) m.kezdo = m.vegso;
-  Naplo naplo(Lepesezheto(m.vegso), m);
-  const Lancolas_vege v =
-      Tobbertekes_lancol(m.fuggesek, t, &naplo, korlat, egyezes);
-  if (v == Lancolas_vege::kCel || v == Lancolas_vege::kFixpont) {
-    Tablava(t, m.vegso);
-  }
-  return v;
-}
-
-bool Rajzolva_lancol(Magyarazat& m, const std::vector<uint32_t>* egyezes,
-                     Lancolas_vege& v) {
-  v = Lancolas_vege::kTul_nagy;
-  if (Lepesezheto(m.vegso)) {
-    v = Sorbovito_lancolas(m, egyezes,
-                           uint64_t{kLegtobbSor} * m.vegso.oszlopok);
-  }
-  if (v == Lancolas_vege::kCel || v == Lancolas_vege::kFixpont) return true;
-  m.kezdo = Tabla();
-  m.lepesek.clear();
-  m.lepesszam = 0;
-  return false;
-}

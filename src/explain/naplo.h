@@ -48,19 +48,6 @@ bool Lepesezheto(const Tabla& t);
 // there.
 void Racs_marad_e(Magyarazat& m);
 
-// Chases `m.vegso` with the chase that adds rows, keeping the initial
-// tableau and the steps in `m` while they may be kept. `egyezes` as for
-// Tobbertekes_lancol.
-// `korlat` bounds the cells; at any limit `m.vegso` is left as it was.
-Lancolas_vege Sorbovito_lancolas(Magyarazat& m,
-                                 const std::vector<uint32_t>* egyezes,
-                                 uint64_t korlat);
-
-// Whether the chase that adds rows stays within what its steps are kept
-// for: at most kLegtobbSor rows. Otherwise `m` keeps no steps, and false.
-bool Rajzolva_lancol(Magyarazat& m, const std::vector<uint32_t>* egyezes,
-                     Lancolas_vege& v);
-
 // Which step gave row `m.tiszta_sor` the a-symbol of each column
 // (`m.adok`, `m.hozzaado`), replaying the steps on the initial tableau.
 void Adoi(Magyarazat& m);

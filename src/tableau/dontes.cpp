@@ -51,8 +51,7 @@ Lancolas_vege Sort_ad_lancol(const Bemenet& be,
   if (mod.figyelo != nullptr && mod.tabla != nullptr) {
     mod.figyelo->Indul(*mod.tabla);
   }
-  const Lancolas_vege v =
-      Tobbertekes_lancol(fuggesek, t, mod.figyelo, korlat);
+  const Lancolas_vege v = Tobbertekes_lancol(fuggesek, t, mod.figyelo, korlat);
   if (mod.tabla != nullptr &&
       (v == Lancolas_vege::kCel || v == Lancolas_vege::kFixpont)) {
     Tablava(t, *mod.tabla);
@@ -77,10 +76,10 @@ void Dont(const Bemenet& be, const std::vector<Fugges>& fuggesek,
   }
   const uint32_t oszlopok = be.Attributumok.size();
   const uint64_t sorok = be.Felbontas.size();
-  if (mod.tabla != nullptr && mod.lepeses_sor > 0 &&
-      sorok <= mod.lepeses_sor && sorok * oszlopok <= mod.lepeses_cella) {
-    const Lancolas_vege v = Sort_ad_lancol(
-        be, fuggesek, mod, uint64_t{mod.lepeses_sor} * oszlopok);
+  if (mod.tabla != nullptr && mod.lepeses_sor > 0 && sorok <= mod.lepeses_sor &&
+      sorok * oszlopok <= mod.lepeses_cella) {
+    const Lancolas_vege v =
+        Sort_ad_lancol(be, fuggesek, mod, uint64_t{mod.lepeses_sor} * oszlopok);
     if (v == Lancolas_vege::kCel || v == Lancolas_vege::kFixpont) {
       d.dontes = Lancolas_dontese(v);
       return;
@@ -113,6 +112,94 @@ Dontes Dont(const Bemenet& be) {
   Veszteseg_dontes d;
   Dont(be, Oszlopokra(be.Attributumok, be.Fuggesek), Dontes_modja(), d);
   return d.dontes;
+}
+
+namespace {
+
+bool Vege(Lancolas_vege v) {
+  return v == Lancolas_vege::kCel || v == Lancolas_vege::kFixpont;
+}
+
+// The chase that adds rows on `t`, which becomes the final tableau when the
+// chase ends, followed by `mod.figyelo`.
+Lancolas_vege Lancol_tablan(const std::vector<Fugges>& fuggesek, Tabla& t,
+                            const std::vector<uint32_t>* egyezes,
+                            const Dontes_modja& mod, uint64_t korlat) {
+  Bovulo_tabla b = Bovulova(t);
+  if (mod.figyelo != nullptr) mod.figyelo->Indul(t);
+  const Lancolas_vege v =
+      Tobbertekes_lancol(fuggesek, b, mod.figyelo, korlat, egyezes);
+  if (Vege(v)) Tablava(b, t);
+  return v;
+}
+
+}  // namespace
+
+void Kovetkezik_e(const std::vector<Fugges>& fuggesek, bool illesztesi,
+                  const Fugges& cel, const Dontes_modja& mod,
+                  Kovetkezmeny_dontes& d) {
+  d = Kovetkezmeny_dontes();
+  Tabla& t = *mod.tabla;
+  const bool sorok = cel.tobbertekes || cel.Illesztesi();
+  const std::vector<uint32_t>* egyezes = sorok ? nullptr : &cel.jobb;
+  Lancolas_vege v = Lancolas_vege::kTul_nagy;
+  if (t.sorok <= mod.lepeses_sor &&
+      uint64_t{t.sorok} * t.oszlopok <= mod.lepeses_cella) {
+    v = Lancol_tablan(fuggesek, t, egyezes, mod,
+                      uint64_t{mod.lepeses_sor} * t.oszlopok);
+  }
+  if (Vege(v)) {
+    d.kovetkezik = v == Lancolas_vege::kCel;
+    return;
+  }
+  if (mod.figyelo != nullptr) mod.figyelo->Elvet();
+  // Implication knows FDs and MVDs only: with a join dependency on either
+  // side, the chase decides, to its limits.
+  if (cel.Illesztesi() || illesztesi) {
+    v = Lancol_tablan(fuggesek, t, egyezes, mod, kLegtobbCella);
+    d.kesz = Vege(v);
+    d.vege = v;
+    d.kovetkezik = v == Lancolas_vege::kCel;
+    return;
+  }
+  d.elmeletbol = true;
+  d.kovetkezik =
+      Kovetkeztetes(t.oszlopok, fuggesek).Kovetkezik(cel, d.kulonbozo);
+}
+
+void Lezart(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
+            bool tobbertekes, bool illesztesi, const std::vector<uint32_t>& x,
+            const Dontes_modja& mod, Lezaras_dontes& d) {
+  d = Lezaras_dontes();
+  const Kovetkeztetes kov(oszlopok, fuggesek);
+  if (!tobbertekes) {
+    kov.Fd_lezart(x, d.lezart, d.fd_lepesek);
+    return;
+  }
+  std::vector<uint32_t> minden(oszlopok);
+  for (uint32_t p = 0; p < oszlopok; ++p) minden[p] = p;
+  Tabla& t = *mod.tabla;
+  // With join dependencies no basis stands in: the chase goes on to the
+  // limit of cells.
+  const Lancolas_vege v = Lancol_tablan(
+      fuggesek, t, &minden, mod,
+      illesztesi ? kLegtobbCella : uint64_t{mod.lepeses_sor} * oszlopok);
+  if (Vege(v)) {
+    d.sorok = t.sorok;
+    d.lezart.assign(oszlopok, false);
+    for (uint32_t p = 0; p < oszlopok; ++p) d.lezart[p] = t.Cella(1, p) == kA;
+    return;
+  }
+  if (illesztesi) {
+    d.kesz = false;
+    d.vege = v;
+    return;
+  }
+  if (mod.figyelo != nullptr) mod.figyelo->Elvet();
+  d.elmeletbol = true;
+  Bazis b;
+  kov.Bazisa(x, b);
+  d.lezart = b.lezart;
 }
 
 std::string Korlat_hiba(Dontes d, const std::string& fajlnev) {

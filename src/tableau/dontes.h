@@ -7,6 +7,7 @@
 
 #include "input/elemzo.h"
 #include "tableau/elmeleti_dontes.h"
+#include "tableau/kovetkeztetes.h"
 #include "tableau/tabla.h"
 #include "tableau/tobbertekes.h"
 
@@ -61,6 +62,51 @@ struct Veszteseg_dontes {
 void Dont(const Bemenet& be, const std::vector<Fugges>& fuggesek,
           const Dontes_modja& mod, Veszteseg_dontes& d);
 Dontes Dont(const Bemenet& be);
+
+// An implication question decided: does `cel` follow?
+struct Kovetkezmeny_dontes {
+  bool kesz = true;  // false: a chase stopped at `vege`, a limit
+  Lancolas_vege vege = Lancolas_vege::kCel;
+  bool kovetkezik = false;
+  // Decided by implication, not chased; then where the goal does not
+  // follow, the block of its left side's basis where the two rows of the
+  // counterexample differ.
+  bool elmeletbol = false;
+  std::vector<uint32_t> kulonbozo;
+};
+
+// The one decision of an implication question, on the goal's tableau in
+// `mod.tabla` (two rows, or one a component of a JD goal), which becomes
+// the final one where a chase decides. The chase whose steps are kept,
+// where the tableau is small enough; else implication where no JD takes
+// part, on either side; else the chase that adds rows to kLegtobbCella
+// cells. An FD goal is reached when the first two rows agree on its right
+// side, an MVD or JD goal when a row holds only a-symbols.
+void Kovetkezik_e(const std::vector<Fugges>& fuggesek, bool illesztesi,
+                  const Fugges& cel, const Dontes_modja& mod,
+                  Kovetkezmeny_dontes& d);
+
+// A closure question decided: X+.
+struct Lezaras_dontes {
+  bool kesz = true;  // false: the chase stopped at `vege`, a limit
+  Lancolas_vege vege = Lancolas_vege::kFixpont;
+  std::vector<bool> lezart;
+  // FDs alone: each FD that added columns, with them, in order.
+  Kovetkeztetes::Lepesek fd_lepesek;
+  // With MVDs: the rows the chase ended with, or implication (the basis of
+  // X) gave X+ where that chase would outgrow the rows whose steps are kept.
+  uint32_t sorok = 0;
+  bool elmeletbol = false;
+};
+
+// The one decision of a closure question. FDs alone: the linear FD
+// closure. Otherwise the two-row tableau in `mod.tabla` (row 1 all
+// a-symbols, row 2 a-symbols on X) chased until the rows agree or nothing
+// changes, within `mod.lepeses_sor` rows; past them the basis of X, where
+// no JD takes part; with JDs, the chase to kLegtobbCella cells.
+void Lezart(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
+            bool tobbertekes, bool illesztesi, const std::vector<uint32_t>& x,
+            const Dontes_modja& mod, Lezaras_dontes& d);
 
 // Each component's columns.
 std::vector<std::vector<uint32_t>> Komponensek(const Bemenet& be);

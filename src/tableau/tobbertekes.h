@@ -30,9 +30,9 @@ constexpr uint64_t kLancMunka = uint64_t{1} << 31;
 // row. An MVD X->>Y adds, for two rows t1, t2 agreeing on X, the row that
 // equals t1 on X and Y and t2 elsewhere, and a JD each row of the join of
 // the tableau's projections onto its components, unless the tableau holds
-// it already. Rows are never removed. It stops as soon as a row holds only a-symbols, or at
-// the fixpoint; it refuses to grow the tableau past `korlat` cells. The
-// observer sees every step, in order.
+// it already. Rows are never removed. It stops as soon as a row holds only
+// a-symbols, or at the fixpoint; it refuses to grow the tableau past `korlat`
+// cells. The observer sees every step, in order.
 //
 // With `egyezes`, the goal is instead that the first two rows agree on those
 // columns, as the test of an implied FD asks: the chase stops when they do.
