@@ -8,17 +8,17 @@
 #include <string>
 #include <string_view>
 
-#include "explain/ellenpelda.h"
-#include "explain/jelentes_szoveg.h"
-#include "explain/json_jelentes.h"
-#include "explain/latex.h"
 #include "explain/magyarazat.h"
 #include "input/beolvasas.h"
 #include "input/elemzo.h"
 #include "input/kodolas.h"
+#include "jelentes/jelentes_szoveg.h"
+#include "jelentes/json_jelentes.h"
+#include "jelentes/latex.h"
 #include "kozos/sorok.h"
 #include "kozos/uzenet.h"
 #include "tableau/dontes.h"
+#include "tableau/ellenpelda.h"
 #include "tableau/elmeleti_dontes.h"
 #include "tableau/kovetkeztetes.h"
 #include "tableau/lancolas.h"

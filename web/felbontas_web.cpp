@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "explain/jelentes_szoveg.h"
-#include "explain/json_jelentes.h"
-#include "explain/latex.h"
 #include "explain/magyarazat.h"
+#include "jelentes/jelentes_szoveg.h"
+#include "jelentes/json_jelentes.h"
+#include "jelentes/latex.h"
 #include "kozos/kimenet.h"
 #include "tableau/lancolas.h"
 

@@ -2,13 +2,13 @@
 // two-row tableau with the chase that adds rows.
 #include <algorithm>
 
-#include "explain/ellenpelda.h"
 #include "explain/magyarazat.h"
 #include "explain/naplo.h"
 #include "input/beolvasas.h"
 #include "kozos/szabvanyos.h"
 #include "kozos/uzenet.h"
 #include "tableau/dontes.h"
+#include "tableau/ellenpelda.h"
 
 namespace {
 

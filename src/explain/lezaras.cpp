@@ -1,12 +1,12 @@
 // The closure question of felbontas-magyaraz --closure: X+ and how it grew.
 #include <algorithm>
 
-#include "explain/ellenpelda.h"
 #include "explain/magyarazat.h"
 #include "explain/naplo.h"
 #include "input/bontas.h"
 #include "input/elemzo.h"
 #include "tableau/dontes.h"
+#include "tableau/ellenpelda.h"
 
 namespace {
 

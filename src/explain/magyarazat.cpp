@@ -1,12 +1,12 @@
 #include "explain/magyarazat.h"
 
-#include "explain/ellenpelda.h"
-#include "explain/megorzes.h"
+#include "elemzes/megorzes.h"
 #include "explain/naplo.h"
 #include "input/elemzo.h"
 #include "kozos/szabvanyos.h"
 #include "kozos/uzenet.h"
 #include "tableau/dontes.h"
+#include "tableau/ellenpelda.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "explain/ellenpelda.h"
 #include "seged.h"
+#include "tableau/ellenpelda.h"
 #include "tableau/referencia.h"
 
 namespace {

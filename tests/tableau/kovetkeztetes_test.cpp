@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "explain/ellenpelda.h"
 #include "seged.h"
 #include "tableau/dontes.h"
+#include "tableau/ellenpelda.h"
 #include "tableau/elmeleti_dontes.h"
 #include "tableau/illesztesi_fa.h"
 #include "tableau/referencia.h"

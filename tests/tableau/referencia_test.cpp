@@ -6,10 +6,10 @@
 #include <random>
 #include <string>
 
-#include "explain/ellenpelda.h"
 #include "input/beolvasas.h"
 #include "seged.h"
 #include "tableau/dontes.h"
+#include "tableau/ellenpelda.h"
 #include "tableau/lancolas.h"
 #include "tableau/veletlen.h"
 

@@ -6,9 +6,9 @@
 #include <random>
 #include <string>
 
-#include "explain/ellenpelda.h"
 #include "seged.h"
 #include "tableau/dontes.h"
+#include "tableau/ellenpelda.h"
 #include "tableau/referencia.h"
 #include "tableau/veletlen.h"
 

@@ -1,5 +1,5 @@
-#ifndef FELBONTAS_EXPLAIN_JSON_JELENTES_H_
-#define FELBONTAS_EXPLAIN_JSON_JELENTES_H_
+#ifndef FELBONTAS_JELENTES_JSON_JELENTES_H_
+#define FELBONTAS_JELENTES_JSON_JELENTES_H_
 
 #include <string>
 
@@ -19,4 +19,4 @@ void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat = false);
 // so that a program reading it can tell.
 constexpr int kJsonFormatum = 1;
 
-#endif  // FELBONTAS_EXPLAIN_JSON_JELENTES_H_
+#endif  // FELBONTAS_JELENTES_JSON_JELENTES_H_

@@ -1,6 +1,6 @@
 // The text report of the closure question.
-#include "explain/iras.h"
-#include "explain/szoveges.h"
+#include "jelentes/iras.h"
+#include "jelentes/szoveges.h"
 #include "kozos/uzenet.h"
 
 std::string Lezaras_cime(const Magyarazat& m) {

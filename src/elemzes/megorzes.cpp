@@ -1,4 +1,4 @@
-#include "explain/megorzes.h"
+#include "elemzes/megorzes.h"
 
 #include "tableau/fd_lezaras.h"
 

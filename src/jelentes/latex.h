@@ -1,5 +1,5 @@
-#ifndef FELBONTAS_EXPLAIN_LATEX_H_
-#define FELBONTAS_EXPLAIN_LATEX_H_
+#ifndef FELBONTAS_JELENTES_LATEX_H_
+#define FELBONTAS_JELENTES_LATEX_H_
 
 #include <string>
 
@@ -11,4 +11,4 @@
 // b_{2,1}), scaled down to fit the page when they are wide or long.
 void Latexben(const Magyarazat& m, std::string& ki);
 
-#endif  // FELBONTAS_EXPLAIN_LATEX_H_
+#endif  // FELBONTAS_JELENTES_LATEX_H_

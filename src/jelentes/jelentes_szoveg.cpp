@@ -1,6 +1,6 @@
-#include "explain/jelentes_szoveg.h"
+#include "jelentes/jelentes_szoveg.h"
 
-#include "explain/szoveges.h"
+#include "jelentes/szoveges.h"
 #include "kozos/uzenet.h"
 
 namespace {

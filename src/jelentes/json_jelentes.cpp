@@ -1,4 +1,4 @@
-#include "explain/json_jelentes.h"
+#include "jelentes/json_jelentes.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

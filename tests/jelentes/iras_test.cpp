@@ -1,4 +1,4 @@
-#include "explain/iras.h"
+#include "jelentes/iras.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#ifndef FELBONTAS_EXPLAIN_ELLENPELDA_H_
-#define FELBONTAS_EXPLAIN_ELLENPELDA_H_
+#ifndef FELBONTAS_TABLEAU_ELLENPELDA_H_
+#define FELBONTAS_TABLEAU_ELLENPELDA_H_
 
 #include <string>
 #include <vector>
@@ -46,4 +46,4 @@ bool Teljesulnek(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
 bool Ket_sorban_teljesulnek(const Tabla& r, const std::vector<Fugges>& fuggesek,
                             std::string& hiba);
 
-#endif  // FELBONTAS_EXPLAIN_ELLENPELDA_H_
+#endif  // FELBONTAS_TABLEAU_ELLENPELDA_H_

@@ -1,8 +1,8 @@
 // The text report of an implication question.
 #include <algorithm>
 
-#include "explain/iras.h"
-#include "explain/szoveges.h"
+#include "jelentes/iras.h"
+#include "jelentes/szoveges.h"
 #include "kozos/uzenet.h"
 
 void Kerdes_valasza(const Magyarazat& m, std::string& ki, const Iras& ir) {

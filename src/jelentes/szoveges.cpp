@@ -1,10 +1,10 @@
-#include "explain/szoveges.h"
+#include "jelentes/szoveges.h"
 
 #include <algorithm>
 
-#include "explain/iras.h"
 #include "explain/naplo.h"
 #include "input/kodolas.h"
+#include "jelentes/iras.h"
 #include "kozos/uzenet.h"
 
 namespace {

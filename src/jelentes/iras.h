@@ -1,5 +1,5 @@
-#ifndef FELBONTAS_EXPLAIN_IRAS_H_
-#define FELBONTAS_EXPLAIN_IRAS_H_
+#ifndef FELBONTAS_JELENTES_IRAS_H_
+#define FELBONTAS_JELENTES_IRAS_H_
 
 #include <cstdint>
 #include <string>
@@ -30,4 +30,4 @@ std::string Latex_szoveg(std::string_view utf8);
 constexpr size_t kLegtobbFejlec = 24;
 std::string Latex_fejlec(std::string_view utf8);
 
-#endif  // FELBONTAS_EXPLAIN_IRAS_H_
+#endif  // FELBONTAS_JELENTES_IRAS_H_

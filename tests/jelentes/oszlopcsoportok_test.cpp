@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "explain/szoveges.h"
+#include "jelentes/szoveges.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The rest of the exercise in the text report and the handout: keys, the
 // minimal cover, each component's normal form.
-#include "explain/iras.h"
-#include "explain/szoveges.h"
+#include "jelentes/iras.h"
+#include "jelentes/szoveges.h"
 #include "kozos/uzenet.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The report of --normalize in text and in the handout: the derivation, the
 // proposal, and its check.
-#include "explain/iras.h"
-#include "explain/szoveges.h"
+#include "jelentes/iras.h"
+#include "jelentes/szoveges.h"
 #include "kozos/uzenet.h"
 
 namespace {

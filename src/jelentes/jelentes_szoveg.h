@@ -1,5 +1,5 @@
-#ifndef FELBONTAS_EXPLAIN_JELENTES_SZOVEG_H_
-#define FELBONTAS_EXPLAIN_JELENTES_SZOVEG_H_
+#ifndef FELBONTAS_JELENTES_JELENTES_SZOVEG_H_
+#define FELBONTAS_JELENTES_JELENTES_SZOVEG_H_
 
 #include <string>
 
@@ -14,4 +14,4 @@ void Szovegesen(const Magyarazat& m, std::string& ki);
 // The same report handed to `ir` in pieces as it is written.
 void Szovegesen(const Magyarazat& m, const Kiiro& ir);
 
-#endif  // FELBONTAS_EXPLAIN_JELENTES_SZOVEG_H_
+#endif  // FELBONTAS_JELENTES_JELENTES_SZOVEG_H_

@@ -1,5 +1,5 @@
-#ifndef FELBONTAS_EXPLAIN_MEGORZES_H_
-#define FELBONTAS_EXPLAIN_MEGORZES_H_
+#ifndef FELBONTAS_ELEMZES_MEGORZES_H_
+#define FELBONTAS_ELEMZES_MEGORZES_H_
 
 #include <cstdint>
 #include <vector>
@@ -20,4 +20,4 @@ bool Nem_megorzottek(const std::vector<std::vector<uint32_t>>& komponensek,
                      const std::vector<Fugges>* alatta, uint64_t keret,
                      std::vector<uint32_t>& nem_megorzott);
 
-#endif  // FELBONTAS_EXPLAIN_MEGORZES_H_
+#endif  // FELBONTAS_ELEMZES_MEGORZES_H_

@@ -1,9 +1,9 @@
-#include "explain/latex.h"
+#include "jelentes/latex.h"
 
 #include <algorithm>
 
-#include "explain/iras.h"
-#include "explain/szoveges.h"
+#include "jelentes/iras.h"
+#include "jelentes/szoveges.h"
 #include "kozos/uzenet.h"
 
 namespace {

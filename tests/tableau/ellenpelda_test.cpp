@@ -1,4 +1,4 @@
-#include "explain/ellenpelda.h"
+#include "tableau/ellenpelda.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#ifndef FELBONTAS_EXPLAIN_SZOVEGES_H_
-#define FELBONTAS_EXPLAIN_SZOVEGES_H_
+#ifndef FELBONTAS_JELENTES_SZOVEGES_H_
+#define FELBONTAS_JELENTES_SZOVEGES_H_
 
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "explain/iras.h"
 #include "explain/magyarazat.h"
+#include "jelentes/iras.h"
 
 // The pieces of felbontas-magyaraz's text reports (the whole report is
 // jelentes_szoveg.h's).
@@ -132,4 +132,4 @@ std::string Javaslat_ellenorzott(const Magyarazat& m, const Iras& ir);
 void Kerdes_valasza(const Magyarazat& m, std::string& ki,
                     const Iras& ir = kSzovegesIras);
 
-#endif  // FELBONTAS_EXPLAIN_SZOVEGES_H_
+#endif  // FELBONTAS_JELENTES_SZOVEGES_H_
