@@ -15,25 +15,31 @@ struct Fd {
   bool operator==(const Fd& o) const { return bal == o.bal && jobb == o.jobb; }
 };
 
-// An Fd as the one FD closure reads it.
-inline uint32_t Bal_merete(const Fd& f) {
-  return static_cast<uint32_t>(__builtin_popcountll(f.bal));
-}
-template <typename V>
-void Bal_oszlopai(const Fd& f, V v) {
-  for (uint32_t p : Bitjei{f.bal}) v(p);
-}
-template <typename V>
-void Jobb_oszlopai(const Fd& f, V v) {
-  v(f.jobb);
-}
+// An Fd's two sides as the one FD closure reads them.
+struct Fd_oldalai {
+  static uint32_t Bal_merete(const Fd& f) {
+    return static_cast<uint32_t>(__builtin_popcountll(f.bal));
+  }
+  template <typename V>
+  static void Bal_oszlopai(const Fd& f, V v) {
+    Oszlopai(f.bal, v);
+  }
+  template <typename V>
+  static void Jobb_oszlopai(const Fd& f, V v) {
+    v(f.jobb);
+  }
+  template <typename V>
+  static void Oszlopai(Halmaz x, V v) {
+    for (; x != 0; x &= x - 1) v(static_cast<uint32_t>(__builtin_ctzll(x)));
+  }
+};
 
 // X+ under a list of FDs that stays as it is while the closer lives.
 class Lezaras {
  public:
   explicit Lezaras(const std::vector<Fd>& fd) : lezaro_(kHalmazMeret, fd) {}
   Halmaz operator()(Halmaz x) {
-    lezaro_.Lezar(Bitjei{x});
+    lezaro_.Lezar(x);
     Halmaz ki = 0;
     for (uint32_t p : lezaro_.Lezart()) ki |= Bit(p);
     return ki;
@@ -43,7 +49,7 @@ class Lezaras {
     s &= ~x;
     if (s == 0) return true;
     lezaro_.Lezar(
-        Bitjei{x}, [](uint32_t, size_t) {},
+        x, [](uint32_t, size_t) {},
         [&](uint32_t p) { return (s &= ~Bit(p)) == 0; });
     return s == 0;
   }
@@ -55,7 +61,7 @@ class Lezaras {
   }
 
  private:
-  Fd_lezaro<Fd> lezaro_;
+  Fd_lezaro<Fd, Fd_oldalai> lezaro_;
 };
 
 // Makes `fd` a minimal cover of itself: no left-hand column that can be

@@ -25,24 +25,6 @@ inline std::vector<uint32_t> Oszlopai(Halmaz h) {
   return ki;
 }
 
-// The columns in ascending order, as a range that allocates nothing.
-struct Bitjei {
-  Halmaz h;
-  struct Bejaro {
-    Halmaz h;
-    uint32_t operator*() const {
-      return static_cast<uint32_t>(__builtin_ctzll(h));
-    }
-    Bejaro& operator++() {
-      h &= h - 1;
-      return *this;
-    }
-    bool operator!=(const Bejaro& o) const { return h != o.h; }
-  };
-  Bejaro begin() const { return {h}; }
-  Bejaro end() const { return {0}; }
-};
-
 inline bool Resze(Halmaz a, Halmaz b) { return (a & ~b) == 0; }
 
 // Sets by size, then by their columns in ascending order: of two sets of

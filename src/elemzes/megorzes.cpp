@@ -11,7 +11,7 @@ bool Nem_megorzottek(const std::vector<std::vector<uint32_t>>& komponensek,
   // starts by looking at every dependency.
   const uint64_t legalabb = uint64_t{fuggesek.size()} * komponensek.size();
   if (legalabb > keret || legalabb * zaro.size() > keret) return false;
-  Fd_lezaro<Fugges> lezaro(oszlopok, zaro);
+  Fd_lezaro_lista lezaro(oszlopok, zaro);
   std::vector<char> z(oszlopok, 0);
   std::vector<uint32_t> z_elemei, alap;
   uint64_t lepes = 0;

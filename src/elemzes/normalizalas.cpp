@@ -39,8 +39,9 @@ bool Szuperkulcs(Halmaz x, Halmaz r, Lezaras& lezart) {
 }
 
 // The step that splits `r`, if something in it breaks `forma`.
-bool Vagas(Halmaz r, Halmaz sema, const std::vector<Fd>& fedes,
-           const Kovetkeztetes* kov, Normalforma forma, Lepes& l, bool& nagy) {
+bool Vagast_keres(Halmaz r, Halmaz sema, const std::vector<Fd>& fedes,
+                  const Kovetkeztetes* kov, Normalforma forma, Lepes& l,
+                  bool& nagy) {
   l = Lepes();
   l.fajta = Lepes::kVagas;
   l.komponens = r;
@@ -206,7 +207,8 @@ void Normalizal(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
     for (size_t i = 0; i < n.felbontas.size();) {
       Lepes l;
       bool nagy = false;
-      if (!Vagas(n.felbontas[i], u, e.fedes, kov.get(), forma, l, nagy)) {
+      if (!Vagast_keres(n.felbontas[i], u, e.fedes, kov.get(), forma, l,
+                        nagy)) {
         if (nagy) {
           n.ok = Normalizalas::kNagy_komponens;
           n.nagy = n.felbontas[i];

@@ -13,12 +13,14 @@
 // ready, each adding its right-hand columns. Built once for a list of FDs,
 // it closes one set after another.
 //
-// F is an FD as the caller holds it; these are found for it by overload:
-//   uint32_t Bal_merete(const F&);                    // read once
-//   template <class V> void Bal_oszlopai(const F&, V v);   // v(p) each
-//   template <class V> void Jobb_oszlopai(const F&, V v);
-// A left-hand column written twice is counted twice, and comes in once.
-template <typename F>
+// F is an FD as the caller holds it, and O reads its two sides:
+//   static uint32_t Bal_merete(const F&);                   // read once
+//   template <class V> static void Bal_oszlopai(const F&, V v);  // v(p)
+//   template <class V> static void Jobb_oszlopai(const F&, V v);
+//   template <class X, class V> static void Oszlopai(const X&, V v);
+// the last for the sets of columns closed. A left-hand column written twice is
+// counted twice, and comes in once.
+template <typename F, typename O>
 class Fd_lezaro {
  public:
   Fd_lezaro(uint32_t oszlopok, const std::vector<F>& fd)
@@ -30,8 +32,8 @@ class Fd_lezaro {
         ki_(fd.size(), 0),
         benne_(oszlopok, 0) {
     for (uint32_t i = 0; i < fd.size(); ++i) {
-      Bal_oszlopai(fd[i], [&](uint32_t p) { baljan_[p].push_back(i); });
-      alap_[i] = Bal_merete(fd[i]);
+      O::Bal_oszlopai(fd[i], [&](uint32_t p) { baljan_[p].push_back(i); });
+      alap_[i] = O::Bal_merete(fd[i]);
       if (alap_[i] == 0) ures_.push_back(i);
     }
   }
@@ -87,10 +89,10 @@ class Fd_lezaro {
         if (--hiany_[i] == 0 && !ki_[i]) sor_.push_back(i);
       }
     };
-    for (uint32_t p : x) felvesz(p);
+    O::Oszlopai(x, felvesz);
     for (size_t k = 0; k < sor_.size() && !kesz; ++k) {
       const size_t eleje = lezart_.size();
-      Jobb_oszlopai(fd_[sor_[k]], felvesz);
+      O::Jobb_oszlopai(fd_[sor_[k]], felvesz);
       if (lezart_.size() > eleje) tuzel(sor_[k], eleje);
     }
     return munka;
@@ -116,17 +118,24 @@ class Fd_lezaro {
   std::vector<uint32_t> lezart_, sor_;
 };
 
-// An FD as a Fugges: its two lists of columns.
-inline uint32_t Bal_merete(const Fugges& f) {
-  return static_cast<uint32_t>(f.bal.size());
-}
-template <typename V>
-void Bal_oszlopai(const Fugges& f, V v) {
-  for (uint32_t p : f.bal) v(p);
-}
-template <typename V>
-void Jobb_oszlopai(const Fugges& f, V v) {
-  for (uint32_t p : f.jobb) v(p);
-}
+// A Fugges's two sides: its two lists of columns.
+struct Fugges_oldalai {
+  static uint32_t Bal_merete(const Fugges& f) {
+    return static_cast<uint32_t>(f.bal.size());
+  }
+  template <typename V>
+  static void Bal_oszlopai(const Fugges& f, V v) {
+    for (uint32_t p : f.bal) v(p);
+  }
+  template <typename V>
+  static void Jobb_oszlopai(const Fugges& f, V v) {
+    for (uint32_t p : f.jobb) v(p);
+  }
+  template <typename V>
+  static void Oszlopai(const std::vector<uint32_t>& x, V v) {
+    for (uint32_t p : x) v(p);
+  }
+};
+using Fd_lezaro_lista = Fd_lezaro<Fugges, Fugges_oldalai>;
 
 #endif  // FELBONTAS_TABLEAU_FD_LEZARAS_H_

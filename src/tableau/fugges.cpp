@@ -5,8 +5,8 @@
 
 namespace {
 
-std::vector<uint32_t> Oszlopai(const Nevlista& oldal,
-                               const Nevlista& attributumok) {
+std::vector<uint32_t> Nevek_oszlopai(const Nevlista& oldal,
+                                     const Nevlista& attributumok) {
   std::vector<uint32_t> oszlopok;
   std::unordered_set<uint32_t> volt;
   for (const Nev& nev : oldal) {
@@ -22,12 +22,12 @@ std::vector<Fugges> Oszlopokra(const Nevlista& attributumok,
                                const Funkc_Fugg& fuggesek) {
   std::vector<Fugges> ki(fuggesek.Bal.size());
   for (size_t d = 0; d < ki.size(); ++d) {
-    ki[d].bal = Oszlopai(fuggesek.Bal[d], attributumok);
-    ki[d].jobb = Oszlopai(fuggesek.Jobb[d], attributumok);
+    ki[d].bal = Nevek_oszlopai(fuggesek.Bal[d], attributumok);
+    ki[d].jobb = Nevek_oszlopai(fuggesek.Jobb[d], attributumok);
     ki[d].tobbertekes = fuggesek.Tobbertekes[d];
     if (d >= fuggesek.Osszetevok.size()) continue;
     for (const Nevlista& o : fuggesek.Osszetevok[d]) {
-      ki[d].osszetevok.push_back(Oszlopai(o, attributumok));
+      ki[d].osszetevok.push_back(Nevek_oszlopai(o, attributumok));
       std::sort(ki[d].osszetevok.back().begin(), ki[d].osszetevok.back().end());
     }
   }

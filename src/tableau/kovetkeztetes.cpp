@@ -158,7 +158,7 @@ bool Kovetkeztetes::Kozvetlenul(const std::vector<uint32_t>& x,
 
 void Kovetkeztetes::Fd_lezart(const std::vector<uint32_t>& x,
                               std::vector<bool>& ki, Lepesek& lepesek) const {
-  Fd_lezaro<Fugges> lezaro(oszlopok_, fd_);
+  Fd_lezaro_lista lezaro(oszlopok_, fd_);
   lezaro.Lezar(x, [&](uint32_t i, size_t eleje) {
     const std::vector<uint32_t>& l = lezaro.Lezart();
     lepesek.emplace_back(fd_sorszam_[i],

@@ -73,7 +73,7 @@ TEST(FdLezaro, ClosesAndSaysWhichFdAddedWhat) {
     for (const std::string& s : e.fd) fd.push_back(Olvas(s));
     std::vector<uint32_t> x;
     for (char c : e.x) x.push_back(c - 'A');
-    Fd_lezaro<Fugges> lezaro(4, fd);
+    Fd_lezaro_lista lezaro(4, fd);
     std::string lepesek;
     lezaro.Lezar(x, [&](uint32_t i, size_t eleje) {
       const std::vector<uint32_t>& l = lezaro.Lezart();
@@ -104,7 +104,7 @@ TEST(FdLezaro, AgreesWithTheNaiveClosureInBothForms) {
       b.jobb = f.jobb[0];
       bitek.push_back(b);
     }
-    Fd_lezaro<Fugges> lista(n, fd);
+    Fd_lezaro_lista lista(n, fd);
     Lezaras bitset(bitek);
     for (int proba = 0; proba < 20; ++proba) {
       std::vector<uint32_t> x;
