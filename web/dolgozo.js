@@ -18,8 +18,9 @@ onunhandledrejection = (e) => {
 };
 
 // The message: {bajtok, cel, mod, magyar}, the input's bytes, for the
-// implication and closure tasks the goal's or the attributes' bytes (else
-// null; empty for normalizing), the task as fb_futtat takes it, and whether
+// implication and closure tasks the goal's or the attributes' bytes, for
+// normalizing the form's name (else null), the task as fb_futtat takes it,
+// and whether
 // the reports are wanted in Hungarian.
 onmessage = async (e) => {
   const m = modul = await modulKesz;

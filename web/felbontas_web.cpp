@@ -63,18 +63,23 @@ char* fb_bemenet(int hossz) {
 }
 
 // Explains the input written at fb_bemenet, or, when `cel_hossz` is not
-// negative, answers the task `mod`: 0 whether the dependency in the
-// `cel_hossz` bytes at `cel` follows, 1 what the closure of those attributes
-// is, 2 to 4 the decomposition into 3NF, BCNF or 4NF. Gives the JSON the
-// page shows; returns the exit status of felbontas-magyaraz (0, 1 or 3).
+// negative, answers the task `mod` about the `cel_hossz` bytes at `cel`:
+// 0 whether that dependency follows, 1 what the closure of those attributes
+// is, 2 the decomposition into that form (3nf, bcnf or 4nf, read as
+// --normalize reads it). Gives the JSON the page shows; returns the exit
+// status of felbontas-magyaraz (0, 1, 2 or 3).
 int fb_futtat(const char* cel, int cel_hossz, int mod) {
   const std::string szoveg(cel, std::max(cel_hossz, 0));
+  Normalforma forma = Normalforma::k3NF;
+  if (cel_hossz >= 0 && mod == 2 && !Normalformaja(szoveg, forma)) {
+    eredmenyek[1] = "--normalize: '" + szoveg + "' is not a form";
+    return 2;
+  }
   const int allapot =
       cel_hossz < 0 ? Magyaraz_tartalmat("", *m, eredmenyek[1])
-      : mod >= 2    ? Normalizalast_ker_tartalmat(
-                          "", static_cast<Normalforma>(mod), *m, eredmenyek[1])
-      : mod == 1 ? Lezarast_ker_tartalmat("", szoveg, *m, eredmenyek[1])
-                 : Kovetkezik_e_tartalmat("", szoveg, *m, eredmenyek[1]);
+      : mod == 2    ? Normalizalast_ker_tartalmat("", forma, *m, eredmenyek[1])
+      : mod == 1    ? Lezarast_ker_tartalmat("", szoveg, *m, eredmenyek[1])
+                    : Kovetkezik_e_tartalmat("", szoveg, *m, eredmenyek[1]);
   if (allapot == 0) Jsonban(*m, eredmenyek[0], true);
   return allapot;
 }

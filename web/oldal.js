@@ -34,10 +34,10 @@
   let idozito = null;
   let vetitesre = false;  // the address asked for the presentation view
   const letoltesUrl = {};
-  // The task's field, and the forms as fb_futtat numbers them.
+  // The task's field, and the tasks as fb_futtat numbers them.
   const CELMEZO = {implies: 'goal', closure: 'closure-of',
                    normalize: 'normal-form'};
-  const NORMALFORMAK = {'3nf': 2, 'bcnf': 3, '4nf': 4};
+  const FELADATOK = {implies: 0, closure: 1, normalize: 2};
   let feladat = 'lossless';  // or 'implies': does the goal follow?
   let felfedve = false;  // practice: the student asked for the answer
   // The input's editor. An edit that would make the text too large to edit
@@ -136,10 +136,11 @@
       return;
     }
     const normal = feladat === 'normalize';
+    // Normalizing: the form's name, as the command line takes it.
     const cel = mezo ? Kodolo.mintaSzerint($(mezo).value, bajtok)
-                     : normal ? new Uint8Array(0) : null;
-    const mod = normal ? NORMALFORMAK[$('normal-form').value]
-                       : feladat === 'closure' ? 1 : 0;
+                     : normal ? new TextEncoder().encode($('normal-form').value)
+                              : null;
+    const mod = FELADATOK[feladat] || 0;
     dolgozo.postMessage({bajtok, cel, mod, magyar: Szoveg.nyelv() === 'hu'});
   }
 
