@@ -115,7 +115,7 @@ void Hibauzenet(const std::string& hiba, const Bemenet& be,
 
 bool Kicsi(const Bemenet& be) {
   // The naive chase pairs every row, and MVDs multiply the rows.
-  const size_t legfeljebb = be.Fuggesek.Van_tobbertekes() ? 4 : 8;
+  const size_t legfeljebb = be.Fuggesek.Sort_adhat_e() ? 4 : 8;
   if (be.Felbontas.size() > legfeljebb || be.Attributumok.size() > legfeljebb) {
     return false;
   }
@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
   Tabla tabla;
   Felepit(be.Attributumok, be.Felbontas, tabla);
   bool vesztesegmentes;
-  if (be.Fuggesek.Van_tobbertekes()) {
+  if (be.Fuggesek.Sort_adhat_e()) {
     // MVDs can grow a tableau to gigabytes: the fuzzer keeps to 2^20 cells,
     // which runs the same code as the real limit.
     Bovulo_tabla bovulo = Bovulova(tabla);
@@ -157,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
     // and MVDs only.
     const uint32_t n = be.Attributumok.size();
     Elmeleti_dontes e;
-    if (!be.Fuggesek.Van_illesztesi()) {
+    if (!be.Fuggesek.Van_e_illesztesi()) {
       Elmeletbol_dont(n, Komponensek(be), Kovetkeztetes(n, fuggesek), e);
     }
     if (e.eredmeny != Elmeleti_dontes::kNem_dont) {
@@ -202,7 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
       k.be.tartalom = szoveg;
       std::string hiba3;
       const std::string cel(be.fugges_sorok[d]);
-      const int allapot = Kovetkezik_e_tartalmat("in.txt", cel, k, hiba3);
+      const int allapot = Kovetkezest_ker_tartalmat("in.txt", cel, k, hiba3);
       const bool nyil_nelkul =
           cel.find("->") == std::string::npos && !Illesztesi_alaku(cel);
       Ellenoriz(nyil_nelkul

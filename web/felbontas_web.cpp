@@ -79,7 +79,7 @@ int fb_futtat(const char* cel, int cel_hossz, int mod) {
       cel_hossz < 0 ? Magyaraz_tartalmat("", *m, eredmenyek[1])
       : mod == 2    ? Normalizalast_ker_tartalmat("", forma, *m, eredmenyek[1])
       : mod == 1    ? Lezarast_ker_tartalmat("", szoveg, *m, eredmenyek[1])
-                    : Kovetkezik_e_tartalmat("", szoveg, *m, eredmenyek[1]);
+                    : Kovetkezest_ker_tartalmat("", szoveg, *m, eredmenyek[1]);
   if (allapot == 0) Jsonban(*m, eredmenyek[0], true);
   return allapot;
 }

@@ -101,8 +101,9 @@ void Komponenst_elemez(Halmaz r, Halmaz sema, const std::vector<Fd>& fedes,
   Forma(k, fedes, kov);
 }
 
-void Elemez(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
-            const std::vector<std::vector<uint32_t>>& komponensek, Elemzes& e) {
+void Elemzest_keszit(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
+                     const std::vector<std::vector<uint32_t>>& komponensek,
+                     Elemzes& e) {
   e = Elemzes();
   e.tobbertekes = std::any_of(fuggesek.begin(), fuggesek.end(),
                               [](const Fugges& f) { return f.tobbertekes; });

@@ -68,7 +68,8 @@ class Kovetkeztetes;
 void Komponenst_elemez(Halmaz r, Halmaz sema, const std::vector<Fd>& fedes,
                        const Kovetkeztetes* kov, Komponens_elemzes& k);
 
-void Elemez(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
-            const std::vector<std::vector<uint32_t>>& komponensek, Elemzes& e);
+void Elemzest_keszit(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
+                     const std::vector<std::vector<uint32_t>>& komponensek,
+                     Elemzes& e);
 
 #endif  // FELBONTAS_ELEMZES_ELEMZES_H_

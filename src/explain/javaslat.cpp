@@ -106,7 +106,7 @@ int Ellenoriz(Magyarazat& m, std::string& hiba) {
   const Magyarazat& j = *m.javaslat;
   const Bemenet& be = m.be.bemenet;
   // Without MVDs 4NF is BCNF, and the analysis names it so.
-  const Normalforma igert = n.forma == Normalforma::k4NF && !m.tobbertekes
+  const Normalforma igert = n.forma == Normalforma::k4NF && !m.sort_adhat
                                 ? Normalforma::kBCNF
                                 : n.forma;
   std::string hibak;
@@ -168,12 +168,12 @@ int Normalizalj(Normalforma forma, Magyarazat& m, std::string& hiba) {
   m.feladat = Feladat::kNormalizalas;
   Tippek(m.be.sorok, be, m.tippek);
   m.fuggesek = Oszlopokra(be.Attributumok, be.Fuggesek);
-  m.tobbertekes = be.Fuggesek.Van_tobbertekes();
+  m.sort_adhat = be.Fuggesek.Sort_adhat_e();
   if (C == 0) {
     hiba = _("--normalize: the input has no attributes to decompose");
     return 1;
   }
-  Elemez(C, m.fuggesek, {}, m.elemzes);
+  Elemzest_keszit(C, m.fuggesek, {}, m.elemzes);
   Normalizalas& n = m.normalizalas;
   Normalizal(C, m.fuggesek, m.elemzes, forma, n);
   switch (n.ok) {
@@ -184,8 +184,8 @@ int Normalizalj(Normalforma forma, Magyarazat& m, std::string& hiba) {
       return 1;
     case Normalizalas::kTul_sok_oszlop:
       hiba = Kitolt(_("--normalize: the schema has more than {1} attributes"),
-                    {std::to_string(m.tobbertekes ? kLegtobbOszlopMvd
-                                                  : kLegtobbOszlopFd)});
+                    {std::to_string(m.sort_adhat ? kLegtobbOszlopMvd
+                                                 : kLegtobbOszlopFd)});
       return 1;
     case Normalizalas::kIllesztesi:
       hiba =

@@ -129,7 +129,7 @@ int Kerdez(Magyarazat& m, std::string& hiba) {
   // a-symbols.
   const bool sorok = tobbertekes || k.cel.Illesztesi();
   m.fuggesek = Oszlopokra(attr, be.Fuggesek);
-  m.tobbertekes = be.Fuggesek.Van_tobbertekes();
+  m.sort_adhat = be.Fuggesek.Sort_adhat_e();
   Kezdo_tabla(k, attr, m.vegso);
   k.trivialis = Trivialis(k, attr.size());
   if (k.trivialis != Kerdes::kNem) {
@@ -143,7 +143,8 @@ int Kerdez(Magyarazat& m, std::string& hiba) {
     mod.figyelo = &naplo;
     mod.tabla = &m.vegso;
     Kovetkezmeny_dontes d;
-    Kovetkezik_e(m.fuggesek, be.Fuggesek.Van_illesztesi(), k.cel, mod, d);
+    Kovetkezmenyt_dont(m.fuggesek, be.Fuggesek.Van_e_illesztesi(), k.cel, mod,
+                       d);
     if (!d.kesz) {
       hiba = Korlat_hiba(Lancolas_dontese(d.vege), "");
       return 1;
@@ -155,7 +156,7 @@ int Kerdez(Magyarazat& m, std::string& hiba) {
       Ket_soros(m.kulonbozo, attr.size(), m.ket_sor);
     }
   }
-  Racs_marad_e(m);
+  Lepeseket_tart(m);
   if (m.kovetkezik && k.trivialis == Kerdes::kNem && m.lepesekkel) {
     if (sorok) {
       while (m.vegso.b_cellak[m.tiszta_sor] > 0) ++m.tiszta_sor;
@@ -183,15 +184,15 @@ int Kerdez(Magyarazat& m, std::string& hiba) {
 
 }  // namespace
 
-int Kovetkezik_e(const std::string& utvonal, const std::string& cel,
-                 Magyarazat& m, std::string& hiba) {
+int Kovetkezest_ker(const std::string& utvonal, const std::string& cel,
+                    Magyarazat& m, std::string& hiba) {
   m.kerdes.szoveg = cel;
   if (!Beolvas(utvonal, m.be, hiba)) return 1;
   return Kerdez(m, hiba);
 }
 
-int Kovetkezik_e_tartalmat(const std::string& nev, const std::string& cel,
-                           Magyarazat& m, std::string& hiba) {
+int Kovetkezest_ker_tartalmat(const std::string& nev, const std::string& cel,
+                              Magyarazat& m, std::string& hiba) {
   m.kerdes.szoveg = cel;
   if (!Elemez_tartalmat(nev, m.be, hiba)) return 1;
   return Kerdez(m, hiba);

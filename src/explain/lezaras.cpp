@@ -74,19 +74,19 @@ int Lezar(Magyarazat& m, std::string& hiba) {
     if (benne[p]) l.x.push_back(p);
   }
   m.fuggesek = Oszlopokra(attr, be.Fuggesek);
-  m.tobbertekes = be.Fuggesek.Van_tobbertekes();
+  m.sort_adhat = be.Fuggesek.Sort_adhat_e();
   // With MVDs, the two-row chase: row 1 all a-symbols, row 2 a-symbols on
   // X.
   Tabla ket;
-  if (m.tobbertekes) Ket_sorbol(std::vector<bool>(C, true), benne, ket);
+  if (m.sort_adhat) Ket_sorbol(std::vector<bool>(C, true), benne, ket);
   Lezaras_figyelo figyelo(l);
   Dontes_modja mod;
   mod.lepeses_sor = kLegtobbSor;
   mod.figyelo = &figyelo;
   mod.tabla = &ket;
   Lezaras_dontes d;
-  Lezart(C, m.fuggesek, m.tobbertekes, be.Fuggesek.Van_illesztesi(), l.x, mod,
-         d);
+  Lezartat_dont(C, m.fuggesek, m.sort_adhat, be.Fuggesek.Van_e_illesztesi(),
+                l.x, mod, d);
   if (!d.kesz) {
     hiba = Korlat_hiba(Lancolas_dontese(d.vege), "");
     return 1;
@@ -95,7 +95,7 @@ int Lezar(Magyarazat& m, std::string& hiba) {
     std::sort(uj.begin(), uj.end());
     l.lepesek.push_back({f, std::move(uj)});
   }
-  l.lepesekkel = !d.elmeletbol && (!m.tobbertekes || d.sorok <= kLegtobbSor);
+  l.lepesekkel = !d.elmeletbol && (!m.sort_adhat || d.sorok <= kLegtobbSor);
   if (!l.lepesekkel) l.lepesek.clear();
   for (uint32_t p = 0; p < C; ++p) {
     if (d.lezart[p]) l.lezart.push_back(p);

@@ -18,7 +18,7 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
   const Nevlista& attr = be.Attributumok;
   Tippek(m.be.sorok, be, m.tippek);
   m.fuggesek = Oszlopokra(attr, be.Fuggesek);
-  m.tobbertekes = be.Fuggesek.Van_tobbertekes();
+  m.sort_adhat = be.Fuggesek.Sort_adhat_e();
   const std::vector<std::vector<uint32_t>> komponensek = Komponensek(be);
   // The tableau is built when a chase needs it: with MVDs, implication
   // may decide without one.
@@ -48,7 +48,7 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
     m.vegso.sorok = be.Felbontas.size();
     m.vegso.oszlopok = attr.size();
   }
-  Racs_marad_e(m);
+  Lepeseket_tart(m);
   if (m.elmeletbol) {
     if (!m.vesztesegmentes) {
       m.kulonbozo = m.elmelet.kulonbozo;
@@ -79,11 +79,11 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
     fd.push_back(m.fuggesek[d]);
     sorszam.push_back(d);
   }
-  Elemez(attr.size(), m.fuggesek, komponensek, m.elemzes);
+  Elemzest_keszit(attr.size(), m.fuggesek, komponensek, m.elemzes);
   // With MVDs an FD may follow that the FDs alone do not give: closures
   // are taken under the analysis's cover of every FD that follows.
   std::vector<Fugges> fedes;
-  const bool fedessel = m.tobbertekes && m.elemzes.ok == Elemzes::kKesz;
+  const bool fedessel = m.sort_adhat && m.elemzes.ok == Elemzes::kKesz;
   for (const Fd& f : fedessel ? m.elemzes.fedes : std::vector<Fd>()) {
     Fugges g;
     g.bal = Oszlopai(f.bal);

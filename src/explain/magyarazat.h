@@ -82,10 +82,10 @@ struct Magyarazat {
   Beolvasott be;             // the input; the names point into it
   std::vector<Tipp> tippek;  // slips the input probably holds
   std::vector<Fugges> fuggesek;
-  bool tobbertekes = false;  // the input has MVDs, and rows may be added
-  bool lepesekkel = false;   // the steps are kept
-  bool racs = false;         // and the tableaux are narrow enough for grids
-  Tabla kezdo;               // the initial tableau, when `lepesekkel`
+  bool sort_adhat = false;  // an MVD or a JD: the chase may add rows
+  bool lepesekkel = false;  // the steps are kept
+  bool racs = false;        // and the tableaux are narrow enough for grids
+  Tabla kezdo;              // the initial tableau, when `lepesekkel`
   Tabla vegso;
   std::vector<Lepes> lepesek;  // when `lepesekkel`
   uint64_t lepesszam = 0;
@@ -169,10 +169,10 @@ int Magyaraz_tartalmat(const std::string& nev, Magyarazat& m,
 // are, follows from the dependencies of the input file. Exit statuses as
 // for Magyaraz; a goal naming no attribute is refused with
 // "--implies: 'NAME' ...".
-int Kovetkezik_e(const std::string& utvonal, const std::string& cel,
-                 Magyarazat& m, std::string& hiba);
-int Kovetkezik_e_tartalmat(const std::string& nev, const std::string& cel,
-                           Magyarazat& m, std::string& hiba);
+int Kovetkezest_ker(const std::string& utvonal, const std::string& cel,
+                    Magyarazat& m, std::string& hiba);
+int Kovetkezest_ker_tartalmat(const std::string& nev, const std::string& cel,
+                              Magyarazat& m, std::string& hiba);
 
 // Answers what X+ is, X a dependency's side read as the input's lines are:
 // "--closure: 'NAME' ..." for a name that is no attribute.

@@ -55,7 +55,7 @@ bool Lepesezheto(const Tabla& t) {
          uint64_t{t.sorok} * t.oszlopok <= kLegtobbLepesCella;
 }
 
-void Racs_marad_e(Magyarazat& m) {
+void Lepeseket_tart(Magyarazat& m) {
   m.lepesekkel =
       !m.elmeletbol && Lepesezheto(m.vegso) && m.lepesek.size() == m.lepesszam;
   m.racs = m.lepesekkel && m.vegso.oszlopok <= kLegtobbRacsOszlop;

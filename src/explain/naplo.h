@@ -46,7 +46,7 @@ bool Lepesezheto(const Tabla& t);
 // Sets `m.lepesekkel` and `m.racs` from the final tableau and the steps
 // kept, and drops the initial tableau and the steps when they are not all
 // there.
-void Racs_marad_e(Magyarazat& m);
+void Lepeseket_tart(Magyarazat& m);
 
 // Which step gave row `m.tiszta_sor` the a-symbol of each column
 // (`m.adok`, `m.hozzaado`), replaying the steps on the initial tableau.

@@ -216,7 +216,7 @@ bool Elemez(const std::vector<std::string_view>& sorok,
   }
   // Its size is said before its unknown names, as the first fault.
   if (Tul_nagy_tabla(be) &&
-      (!be.Fuggesek.Van_tobbertekes() || be.Fuggesek.Van_illesztesi())) {
+      (!be.Fuggesek.Sort_adhat_e() || be.Fuggesek.Van_e_illesztesi())) {
     hiba = Tabla_meret_hiba(be, fajlnev);
     return false;
   }

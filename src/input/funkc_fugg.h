@@ -18,13 +18,13 @@ class Funkc_Fugg {
   std::vector<std::vector<Nevlista>> Osszetevok;
 
   // Whether the chase may add rows: some MVD or join dependency.
-  bool Van_tobbertekes() const {
+  bool Sort_adhat_e() const {
     for (bool t : Tobbertekes) {
       if (t) return true;
     }
-    return Van_illesztesi();
+    return Van_e_illesztesi();
   }
-  bool Van_illesztesi() const {
+  bool Van_e_illesztesi() const {
     for (const std::vector<Nevlista>& o : Osszetevok) {
       if (!o.empty()) return true;
     }

@@ -240,7 +240,7 @@ json Lancolas(const Magyarazat& m, bool kivonat) {
   json j;
   j["attributes"] = Nevek(be.Attributumok, be);
   j["reading_order"] = Olvasasi_sorrend(be);
-  j["multivalued"] = m.tobbertekes;
+  j["multivalued"] = m.sort_adhat;
   j["dependencies"] = kivonat ? json::array() : json(kHelye);
   j["rows"] = m.vegso.sorok;
   j["columns"] = m.vegso.oszlopok;
@@ -421,7 +421,7 @@ void Lezaras_jsonban(const Magyarazat& m, json& j) {
     }
   }
   j["closure_steps"] = lepesek;
-  j["method"] = !m.tobbertekes ? "closure"
+  j["method"] = !m.sort_adhat  ? "closure"
                 : l.lepesekkel ? "chase"
                                : "implication";
 }
@@ -484,7 +484,7 @@ void Tabla_nelkul(const Magyarazat& m, F valasz, const Kiiro& ir) {
   json j;
   j["attributes"] = Nevek(be.Attributumok, be);
   j["reading_order"] = Olvasasi_sorrend(be);
-  j["multivalued"] = m.tobbertekes;
+  j["multivalued"] = m.sort_adhat;
   j["dependencies"] = json(kHelye);
   j["warnings"] = Figyelmeztetesek(m);
   valasz(j);

@@ -251,10 +251,10 @@ void Megorzes_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir) {
       ki += "\n";
       break;
     case Magyarazat::kMegorzott:
-      ki += ir.minta(m.tobbertekes ? _("Dependency preservation: every "
-                                       "functional dependency is preserved.")
-                                   : _("Dependency preservation: every "
-                                       "dependency is preserved."));
+      ki += ir.minta(m.sort_adhat ? _("Dependency preservation: every "
+                                      "functional dependency is preserved.")
+                                  : _("Dependency preservation: every "
+                                      "dependency is preserved."));
       ki += "\n";
       break;
     case Magyarazat::kNemMegorzott:
@@ -265,11 +265,11 @@ void Megorzes_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir) {
       }
       break;
   }
-  if (m.be.bemenet.Fuggesek.Van_illesztesi()) {
+  if (m.be.bemenet.Fuggesek.Van_e_illesztesi()) {
     ki += ir.minta(
         _("Multivalued and join dependencies are not part of this test."));
     ki += "\n";
-  } else if (m.tobbertekes) {
+  } else if (m.sort_adhat) {
     ki += ir.minta(_("Multivalued dependencies are not part of this test."));
     ki += "\n";
   }

@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
   Normalforma forma = Normalforma::kBCNF;
   if (normal != p.kapcsolok.end()) Normalformaja(normal->second, forma);
   allapot = cel != p.kapcsolok.end()
-                ? Kovetkezik_e(p.fajlok[0], cel->second, m, hiba)
+                ? Kovetkezest_ker(p.fajlok[0], cel->second, m, hiba)
             : lezaras != p.kapcsolok.end()
                 ? Lezarast_ker(p.fajlok[0], lezaras->second, m, hiba)
             : normal != p.kapcsolok.end()

@@ -64,7 +64,7 @@ Lancolas_vege Sort_ad_lancol(const Bemenet& be,
 void Dont(const Bemenet& be, const std::vector<Fugges>& fuggesek,
           const Dontes_modja& mod, Veszteseg_dontes& d) {
   d = Veszteseg_dontes();
-  if (!be.Fuggesek.Van_tobbertekes()) {
+  if (!be.Fuggesek.Sort_adhat_e()) {
     Tabla sajat;
     Tabla& tabla = mod.tabla != nullptr ? *mod.tabla : sajat;
     if (tabla.cellak.empty()) Felepit(be.Attributumok, be.Felbontas, tabla);
@@ -87,7 +87,7 @@ void Dont(const Bemenet& be, const std::vector<Fugges>& fuggesek,
     if (mod.figyelo != nullptr) mod.figyelo->Elvet();
   }
   // Implication knows FDs and MVDs only: join dependencies are chased.
-  if (!be.Fuggesek.Van_illesztesi()) {
+  if (!be.Fuggesek.Van_e_illesztesi()) {
     const Kovetkeztetes kov(oszlopok, fuggesek);
     if (mod.vagasok == nullptr || mod.vagasok->empty() ||
         !Vagasokbol_dont(oszlopok, *mod.vagasok, kov, d.elmelet)) {
@@ -135,9 +135,9 @@ Lancolas_vege Lancol_tablan(const std::vector<Fugges>& fuggesek, Tabla& t,
 
 }  // namespace
 
-void Kovetkezik_e(const std::vector<Fugges>& fuggesek, bool illesztesi,
-                  const Fugges& cel, const Dontes_modja& mod,
-                  Kovetkezmeny_dontes& d) {
+void Kovetkezmenyt_dont(const std::vector<Fugges>& fuggesek, bool illesztesi,
+                        const Fugges& cel, const Dontes_modja& mod,
+                        Kovetkezmeny_dontes& d) {
   d = Kovetkezmeny_dontes();
   Tabla& t = *mod.tabla;
   const bool sorok = cel.tobbertekes || cel.Illesztesi();
@@ -167,9 +167,10 @@ void Kovetkezik_e(const std::vector<Fugges>& fuggesek, bool illesztesi,
       Kovetkeztetes(t.oszlopok, fuggesek).Kovetkezik(cel, d.kulonbozo);
 }
 
-void Lezart(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
-            bool tobbertekes, bool illesztesi, const std::vector<uint32_t>& x,
-            const Dontes_modja& mod, Lezaras_dontes& d) {
+void Lezartat_dont(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
+                   bool tobbertekes, bool illesztesi,
+                   const std::vector<uint32_t>& x, const Dontes_modja& mod,
+                   Lezaras_dontes& d) {
   d = Lezaras_dontes();
   const Kovetkeztetes kov(oszlopok, fuggesek);
   if (!tobbertekes) {

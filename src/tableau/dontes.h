@@ -82,9 +82,9 @@ struct Kovetkezmeny_dontes {
 // part, on either side; else the chase that adds rows to kLegtobbCella
 // cells. An FD goal is reached when the first two rows agree on its right
 // side, an MVD or JD goal when a row holds only a-symbols.
-void Kovetkezik_e(const std::vector<Fugges>& fuggesek, bool illesztesi,
-                  const Fugges& cel, const Dontes_modja& mod,
-                  Kovetkezmeny_dontes& d);
+void Kovetkezmenyt_dont(const std::vector<Fugges>& fuggesek, bool illesztesi,
+                        const Fugges& cel, const Dontes_modja& mod,
+                        Kovetkezmeny_dontes& d);
 
 // A closure question decided: X+.
 struct Lezaras_dontes {
@@ -104,9 +104,10 @@ struct Lezaras_dontes {
 // a-symbols, row 2 a-symbols on X) chased until the rows agree or nothing
 // changes, within `mod.lepeses_sor` rows; past them the basis of X, where
 // no JD takes part; with JDs, the chase to kLegtobbCella cells.
-void Lezart(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
-            bool tobbertekes, bool illesztesi, const std::vector<uint32_t>& x,
-            const Dontes_modja& mod, Lezaras_dontes& d);
+void Lezartat_dont(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
+                   bool tobbertekes, bool illesztesi,
+                   const std::vector<uint32_t>& x, const Dontes_modja& mod,
+                   Lezaras_dontes& d);
 
 // Each component's columns.
 std::vector<std::vector<uint32_t>> Komponensek(const Bemenet& be);

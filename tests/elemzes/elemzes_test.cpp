@@ -48,8 +48,9 @@ Kesz Elemezve(const std::string& szoveg) {
   Kesz k{Elemez_szoveg(szoveg), {}};
   EXPECT_TRUE(k.ez->ok) << k.ez->hiba;
   const Bemenet& be = k.ez->be;
-  Elemez(be.Attributumok.size(), Oszlopokra(be.Attributumok, be.Fuggesek),
-         Komponensek(be), k.e);
+  Elemzest_keszit(be.Attributumok.size(),
+                  Oszlopokra(be.Attributumok, be.Fuggesek), Komponensek(be),
+                  k.e);
   return k;
 }
 
@@ -166,7 +167,7 @@ TEST(Elemzes, AgreesWithTheNaiveReference) {
           if (!Resze(x, r)) continue;
           EXPECT_EQ(vetuletben(x) & r, naiv.lezart[x] & r) << szoveg;
         }
-        EXPECT_EQ(c.forma, naiv.Forma(r, be.Fuggesek.Van_tobbertekes()))
+        EXPECT_EQ(c.forma, naiv.Forma(r, be.Fuggesek.Sort_adhat_e()))
             << szoveg << r;
         ++db[static_cast<int>(c.forma)];
         if (!c.van_sertes) continue;

@@ -238,7 +238,7 @@ TEST(Normalizal, AgreesWithTheNaiveReference) {
         ASSERT_TRUE(jav->ok) << e.m.javaslat_bemenet;
         EXPECT_TRUE(Referencia_vesztesegmentes(jav->be))
             << szoveg << static_cast<int>(forma);
-        const bool mvd = be.Fuggesek.Van_tobbertekes();
+        const bool mvd = be.Fuggesek.Sort_adhat_e();
         const Naiv naiv_jav(jav->be);
         const Normalforma igert = forma == k4 && !mvd ? kB : forma;
         for (const std::vector<uint32_t>& k : Komponensek(jav->be)) {

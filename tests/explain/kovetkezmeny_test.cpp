@@ -22,7 +22,7 @@ Valasz Kerdez(const std::string& szoveg, const std::string& cel) {
   Magyarazat m;
   m.be.tartalom = szoveg;
   Valasz v{0, false, ""};
-  v.allapot = Kovetkezik_e_tartalmat("in.txt", cel, m, v.hiba);
+  v.allapot = Kovetkezest_ker_tartalmat("in.txt", cel, m, v.hiba);
   v.kovetkezik = m.kovetkezik;
   if (v.allapot == 0 && !m.kovetkezik) {
     EXPECT_TRUE(m.ellenpelda_ellenorizve) << szoveg << cel;
@@ -30,7 +30,7 @@ Valasz Kerdez(const std::string& szoveg, const std::string& cel) {
   return v;
 }
 
-TEST(Kovetkezik_e, AnswersTheTextbookQuestions) {
+TEST(Kovetkezmenyt_dont, AnswersTheTextbookQuestions) {
   const std::string be = "A,B,C,D\n\nA->B\nB->C\nC->>D\n";
   const struct {
     std::string cel;
@@ -61,7 +61,7 @@ TEST(Kovetkezik_e, AnswersTheTextbookQuestions) {
 
 // Join dependency goals, and FD and MVD goals under inputs with JDs: the
 // chase of a row for each component of the goal, or of the two rows.
-TEST(Kovetkezik_e, AnswersWithJoinDependencies) {
+TEST(Kovetkezmenyt_dont, AnswersWithJoinDependencies) {
   const struct {
     std::string be, cel;
     bool kovetkezik;
@@ -84,7 +84,7 @@ TEST(Kovetkezik_e, AnswersWithJoinDependencies) {
   }
 }
 
-TEST(Kovetkezik_e, RefusesAGoalOfUnknownNames) {
+TEST(Kovetkezmenyt_dont, RefusesAGoalOfUnknownNames) {
   const struct {
     std::string cel, hiba;
   } esetek[] = {
@@ -162,7 +162,7 @@ std::string Lista(const Halmaz& h) {
 // Random goals under FDs alone against the attribute closure, and under
 // MVDs alone against the dependency basis: X->>Y follows iff Y - X is a
 // union of blocks.
-TEST(Kovetkezik_e, AgreesWithTheClosureAndTheDependencyBasis) {
+TEST(Kovetkezmenyt_dont, AgreesWithTheClosureAndTheDependencyBasis) {
   std::mt19937 gen(1217);
   auto szam = [&gen](int tol, int ig) {
     return std::uniform_int_distribution<int>(tol, ig)(gen);

@@ -76,9 +76,9 @@ TEST(Lepesek, AreListedWhateverTheWidthUpToTheirLimits) {
     Magyarazat m;
     m.be.tartalom = e.be;
     std::string hiba;
-    const int allapot = e.cel.empty()
-                            ? Magyaraz_tartalmat("in.txt", m, hiba)
-                            : Kovetkezik_e_tartalmat("in.txt", e.cel, m, hiba);
+    const int allapot =
+        e.cel.empty() ? Magyaraz_tartalmat("in.txt", m, hiba)
+                      : Kovetkezest_ker_tartalmat("in.txt", e.cel, m, hiba);
     ASSERT_EQ(allapot, 0) << e.nev << ": " << hiba;
     EXPECT_EQ(m.lepesekkel, e.lepesekkel) << e.nev;
     EXPECT_EQ(m.racs, e.racs) << e.nev;
@@ -89,7 +89,7 @@ TEST(Lepesek, AreListedWhateverTheWidthUpToTheirLimits) {
       continue;
     }
     EXPECT_EQ(m.lepesek.size(), m.lepesszam) << e.nev;
-    if (!m.tobbertekes) {
+    if (!m.sort_adhat) {
       EXPECT_TRUE(Visszajatszva_vegso(m)) << e.nev;
     }
     // The report names the step that gave each a-symbol, or each agreeing

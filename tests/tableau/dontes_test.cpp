@@ -85,7 +85,7 @@ TEST(Dont, ChoosesTheMethodInOnePlace) {
   }
 }
 
-TEST(Kovetkezik_e, ChasesWhereItCanShowTheSteps) {
+TEST(Kovetkezmenyt_dont, ChasesWhereItCanShowTheSteps) {
   const struct {
     std::string bemenet, cel;
     uint32_t lepeses_sor;
@@ -126,8 +126,8 @@ TEST(Kovetkezik_e, ChasesWhereItCanShowTheSteps) {
     mod.lepeses_cella = uint64_t{1} << 17;
     mod.tabla = &t;
     Kovetkezmeny_dontes d;
-    Kovetkezik_e(Oszlopokra(be->be.Attributumok, be->be.Fuggesek),
-                 be->be.Fuggesek.Van_illesztesi(), f, mod, d);
+    Kovetkezmenyt_dont(Oszlopokra(be->be.Attributumok, be->be.Fuggesek),
+                       be->be.Fuggesek.Van_e_illesztesi(), f, mod, d);
     const std::string cimke = e.bemenet + " => " + e.cel;
     EXPECT_TRUE(d.kesz) << cimke;
     EXPECT_EQ(d.kovetkezik, e.kovetkezik) << cimke;
@@ -187,7 +187,7 @@ TEST(Dont, AgreesWithTheNaiveChaseWhicheverMethodDecides) {
   EXPECT_GT(lancbol, 50);
 }
 
-TEST(Lezart, TakesTheFdClosureTheChaseOrTheBasis) {
+TEST(Lezartat_dont, TakesTheFdClosureTheChaseOrTheBasis) {
   const struct {
     std::string bemenet;
     std::vector<uint32_t> x;
@@ -216,9 +216,9 @@ TEST(Lezart, TakesTheFdClosureTheChaseOrTheBasis) {
     mod.lepeses_sor = e.lepeses_sor;
     mod.tabla = &ket;
     Lezaras_dontes d;
-    Lezart(C, Oszlopokra(be->be.Attributumok, be->be.Fuggesek),
-           be->be.Fuggesek.Van_tobbertekes(), be->be.Fuggesek.Van_illesztesi(),
-           e.x, mod, d);
+    Lezartat_dont(C, Oszlopokra(be->be.Attributumok, be->be.Fuggesek),
+                  be->be.Fuggesek.Sort_adhat_e(),
+                  be->be.Fuggesek.Van_e_illesztesi(), e.x, mod, d);
     std::string lezart;
     for (uint32_t p = 0; p < C; ++p) {
       if (d.lezart[p]) lezart += static_cast<char>('A' + p);

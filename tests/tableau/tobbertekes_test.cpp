@@ -215,7 +215,7 @@ TEST(Tobbertekes_lancol, AgreesWithTheNaiveChaseAndTheFdChase) {
       if (e.referenciaval) {
         ASSERT_EQ(vm, Referencia_vesztesegmentes(ez->be)) << szoveg;
       }
-      if (!ez->be.Fuggesek.Van_tobbertekes()) {
+      if (!ez->be.Fuggesek.Sort_adhat_e()) {
         ASSERT_EQ(vm, Dont(ez->be) == Dontes::kVesztesegmentes) << szoveg;
       }
     }
