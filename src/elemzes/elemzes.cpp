@@ -103,7 +103,7 @@ void Komponenst_elemez(Halmaz r, Halmaz sema, const std::vector<Fd>& fedes,
 
 void Elemzest_keszit(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
                      const std::vector<std::vector<uint32_t>>& komponensek,
-                     Elemzes& e) {
+                     Elemzes& e, const Kovetkeztetes* kov) {
   e = Elemzes();
   e.tobbertekes = std::any_of(fuggesek.begin(), fuggesek.end(),
                               [](const Fugges& f) { return f.tobbertekes; });
@@ -132,8 +132,12 @@ void Elemzest_keszit(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
   const Halmaz u = oszlopok == 64 ? ~Halmaz{0} : Bit(oszlopok) - 1;
   // With MVDs an FD may follow that no FD chain gives: the cover is that of
   // X -> X+ under the dependency basis.
-  std::unique_ptr<Kovetkeztetes> kov;
-  if (e.tobbertekes) kov = std::make_unique<Kovetkeztetes>(oszlopok, fuggesek);
+  std::unique_ptr<Kovetkeztetes> sajat;
+  if (e.tobbertekes && kov == nullptr) {
+    sajat = std::make_unique<Kovetkeztetes>(oszlopok, fuggesek);
+    kov = sajat.get();
+  }
+  if (!e.tobbertekes) kov = nullptr;
   // MVDs alone give no FD but the trivial ones: a relation that holds
   // every combination of values satisfies every MVD.
   if (e.tobbertekes && !fd.empty()) {
@@ -158,7 +162,6 @@ void Elemzest_keszit(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
   if (!e.komponensenkent) return;
   for (const std::vector<uint32_t>& oszl : komponensek) {
     e.komponensek.emplace_back();
-    Komponenst_elemez(Halmazza(oszl), u, e.fedes, kov.get(),
-                      e.komponensek.back());
+    Komponenst_elemez(Halmazza(oszl), u, e.fedes, kov, e.komponensek.back());
   }
 }

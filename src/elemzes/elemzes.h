@@ -68,8 +68,11 @@ class Kovetkeztetes;
 void Komponenst_elemez(Halmaz r, Halmaz sema, const std::vector<Fd>& fedes,
                        const Kovetkeztetes* kov, Komponens_elemzes& k);
 
+// The schema's keys, cover and each component's form. `kov`, where given,
+// is the dependencies' implication, built once for the run; else it is built
+// here where MVDs need it.
 void Elemzest_keszit(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
                      const std::vector<std::vector<uint32_t>>& komponensek,
-                     Elemzes& e);
+                     Elemzes& e, const Kovetkeztetes* kov = nullptr);
 
 #endif  // FELBONTAS_ELEMZES_ELEMZES_H_

@@ -1,5 +1,7 @@
 #include "explain/magyarazat.h"
 
+#include <optional>
+
 #include "elemzes/megorzes.h"
 #include "explain/naplo.h"
 #include "input/elemzo.h"
@@ -7,6 +9,7 @@
 #include "kozos/uzenet.h"
 #include "tableau/dontes.h"
 #include "tableau/ellenpelda.h"
+#include "tableau/kovetkeztetes.h"
 
 namespace {
 
@@ -22,9 +25,16 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
   const std::vector<std::vector<uint32_t>> komponensek = Komponensek(be);
   // The tableau is built when a chase needs it: with MVDs, implication
   // may decide without one.
+  // The implication, built once for the decision and the analysis.
+  std::optional<Kovetkeztetes> kov;
+  if (m.sort_adhat && !be.Fuggesek.Van_e_illesztesi()) {
+    kov.emplace(attr.size(), m.fuggesek);
+  }
   Naplo naplo(false, m);
   Dontes_modja mod;
   mod.vagasok = &m.vagasok;
+  mod.kov = kov ? &*kov : nullptr;
+  mod.komponensek = &komponensek;
   mod.lepeses_sor = kLegtobbSor;
   mod.lepeses_cella = kLegtobbLepesCella;
   mod.figyelo = &naplo;
@@ -79,7 +89,8 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
     fd.push_back(m.fuggesek[d]);
     sorszam.push_back(d);
   }
-  Elemzest_keszit(attr.size(), m.fuggesek, komponensek, m.elemzes);
+  Elemzest_keszit(attr.size(), m.fuggesek, komponensek, m.elemzes,
+                  kov ? &*kov : nullptr);
   // With MVDs an FD may follow that the FDs alone do not give: closures
   // are taken under the analysis's cover of every FD that follows.
   std::vector<Fugges> fedes;

@@ -1,5 +1,7 @@
 #include "tableau/dontes.h"
 
+#include <memory>
+
 #include "input/elemzo.h"
 #include "kozos/uzenet.h"
 #include "tableau/elmeleti_dontes.h"
@@ -88,10 +90,18 @@ void Dont(const Bemenet& be, const std::vector<Fugges>& fuggesek,
   }
   // Implication knows FDs and MVDs only: join dependencies are chased.
   if (!be.Fuggesek.Van_e_illesztesi()) {
-    const Kovetkeztetes kov(oszlopok, fuggesek);
+    std::unique_ptr<Kovetkeztetes> sajat;
+    if (mod.kov == nullptr) {
+      sajat = std::make_unique<Kovetkeztetes>(oszlopok, fuggesek);
+    }
+    const Kovetkeztetes& kov = mod.kov != nullptr ? *mod.kov : *sajat;
     if (mod.vagasok == nullptr || mod.vagasok->empty() ||
         !Vagasokbol_dont(oszlopok, *mod.vagasok, kov, d.elmelet)) {
-      Elmeletbol_dont(oszlopok, Komponensek(be), kov, d.elmelet);
+      if (mod.komponensek != nullptr) {
+        Elmeletbol_dont(oszlopok, *mod.komponensek, kov, d.elmelet);
+      } else {
+        Elmeletbol_dont(oszlopok, Komponensek(be), kov, d.elmelet);
+      }
     }
   }
   d.elmeletbol = d.elmelet.eredmeny != Elmeleti_dontes::kNem_dont;

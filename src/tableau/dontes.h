@@ -34,6 +34,10 @@ class Dontes_figyelo : public Lancolas_Figyelo {
 struct Dontes_modja {
   // The splits that made the decomposition, where it was made so.
   const std::vector<Vagas>* vagasok = nullptr;
+  // The dependencies' implication and each component's columns, where the
+  // caller has them for the run; else they are made here when asked.
+  const Kovetkeztetes* kov = nullptr;
+  const std::vector<std::vector<uint32_t>>* komponensek = nullptr;
   // A chase whose steps are kept is tried first on a tableau of at most
   // `lepeses_sor` rows and `lepeses_cella` cells; 0: none is tried.
   uint32_t lepeses_sor = 0;
