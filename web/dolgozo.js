@@ -31,7 +31,7 @@ onmessage = async (e) => {
   m.HEAPU8.set(bajtok, p);  // after the call: it may grow the memory
   const c = m._malloc((cel ? cel.length : 0) + 1) >>> 0;
   if (cel) m.HEAPU8.set(cel, c);
-  const allapot = m._fb_futtat(c, cel ? cel.length : -1, mod);
+  const allapot = m._fb_futtat(c, cel ? cel.length : -1, mod, magyar ? 1 : 0);
   m._free(c);
   const darab = (i) => {
     const eleje = m._fb_eredmeny(i) >>> 0;

@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "explain/magyarazat.h"
 #include "jelentes/jelentes_szoveg.h"
 #include "jelentes/json_jelentes.h"
 #include "jelentes/latex.h"
+#include "jelentes/szoveges.h"
 #include "kozos/kimenet.h"
 #include "tableau/lancolas.h"
 
@@ -26,6 +28,13 @@ namespace {
 // holds one of them at most.
 std::unique_ptr<Magyarazat> m;
 std::string eredmenyek[3];
+
+// Messages in Hungarian from now on, from the catalog embedded at /locale;
+// false where that cannot be.
+bool Magyarul() {
+  static const bool kotve = bindtextdomain("felbontas", "/locale") != nullptr;
+  return kotve && std::setlocale(LC_MESSAGES, "hu_HU.UTF-8") != nullptr;
+}
 
 }  // namespace
 
@@ -66,9 +75,10 @@ char* fb_bemenet(int hossz) {
 // negative, answers the task `mod` about the `cel_hossz` bytes at `cel`:
 // 0 whether that dependency follows, 1 what the closure of those attributes
 // is, 2 the decomposition into that form (3nf, bcnf or 4nf, read as
-// --normalize reads it). Gives the JSON the page shows; returns the exit
-// status of felbontas-magyaraz (0, 1, 2 or 3).
-int fb_futtat(const char* cel, int cel_hossz, int mod) {
+// --normalize reads it). Gives the JSON the page shows, each step with its
+// sentence in Hungarian when `magyar` is set; returns the exit status of
+// felbontas-magyaraz (0, 1, 2 or 3).
+int fb_futtat(const char* cel, int cel_hossz, int mod, int magyar) {
   const std::string szoveg(cel, std::max(cel_hossz, 0));
   Normalforma forma = Normalforma::k3NF;
   if (cel_hossz >= 0 && mod == 2 && !Normalformaja(szoveg, forma)) {
@@ -80,7 +90,13 @@ int fb_futtat(const char* cel, int cel_hossz, int mod) {
       : mod == 2    ? Normalizalast_ker_tartalmat("", forma, *m, eredmenyek[1])
       : mod == 1    ? Lezarast_ker_tartalmat("", szoveg, *m, eredmenyek[1])
                     : Kovetkezest_ker_tartalmat("", szoveg, *m, eredmenyek[1]);
-  if (allapot == 0) Jsonban(*m, eredmenyek[0], true);
+  if (allapot != 0) return allapot;
+  // The sentences in the page's language; the document itself is English.
+  const bool hu = magyar != 0 && Magyarul();
+  std::vector<std::string> mondatok;
+  for (const Lepes& l : m->lepesek) mondatok.push_back(Lepes_mondat(*m, l));
+  if (hu) std::setlocale(LC_MESSAGES, "C");
+  Jsonban(*m, eredmenyek[0], true, &mondatok);
   return allapot;
 }
 
@@ -93,16 +109,10 @@ void fb_letoltes(int mit, int magyar) {
   std::string& ki = eredmenyek[2];
   ki.clear();
   ki.shrink_to_fit();
-  static const bool kotve = bindtextdomain("felbontas", "/locale") != nullptr;
-  const bool hu = magyar != 0 && kotve &&
-                  std::setlocale(LC_MESSAGES, "hu_HU.UTF-8") != nullptr;
+  const bool hu = magyar != 0 && Magyarul();
   switch (mit) {
     case 0:
-      if (m->lepesekkel) {
-        ki = eredmenyek[0];
-      } else {
-        Jsonban(*m, ki);
-      }
+      Jsonban(*m, ki);
       break;
     case 1:
       Szovegesen(*m, ki);

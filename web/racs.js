@@ -4,7 +4,6 @@
 // the text report words it.
 const Racs = (() => {
   const {t, kitolt} = Szoveg;
-  const LEGHOSSZABB_IDEZETT = 120;  // as in the text report
 
   function elem(nev, osztaly, szoveg) {
     const e = document.createElement(nev);
@@ -114,42 +113,9 @@ const Racs = (() => {
     return ki;
   }
 
-  // Row numbers as a list for "rows {N}", as the text report writes it.
-  function sorokListaja(sorok) {
-    return sorok.reduce((ki, r, i) => i === 0 ? String(r)
-        : kitolt(i + 1 < sorok.length ? t('{1}, {2}') : t('{1} and {2}'),
-                 ki, r), '');
-  }
-
+  // A step's sentence, as the library words it in the page's language.
   function lepesMondat(doc, l) {
-    const d = doc.dependencies[l.dependency - 1];
-    const cim = d.length <= LEGHOSSZABB_IDEZETT
-                    ? d.text
-                    : kitolt(t('dependency {1}'), l.dependency);
-    if (l.kind === 'join') {
-      const h = honnan(doc, d, l);
-      const reszek = [];
-      l.rows.forEach((r, i) => {
-        const innen = doc.attributes.filter((_, p) => h[p] === r);
-        if (innen.length && l.rows.indexOf(r) === i) {
-          reszek.push(kitolt(t('{1} from row {2}'), nevek(innen), r));
-        }
-      });
-      return kitolt(t('{1}: rows {2} join into new row {3} ({4})'), cim,
-                    sorokListaja(l.rows), l.row, reszek.join('; '));
-    }
-    const bal = doc.attributes.filter((nev) => d.left.includes(nev));
-    if (l.kind === 'add') {
-      const s = sajat(doc, d);
-      return kitolt(
-          t('{1}: rows {2}, {3} agree on {4}; new row {5} ({6} from row {2}; ' +
-            '{7} from row {3})'),
-          cim, l.rows[0], l.rows[1], nevek(bal), l.row,
-          nevek(doc.attributes.filter((_, p) => s[p])),
-          nevek(doc.attributes.filter((_, p) => !s[p])));
-    }
-    return kitolt(t('{1}: rows {2}, {3} agree on {4}; {5}: {6} -> {7}'), cim,
-                  l.rows[0], l.rows[1], nevek(bal), l.column, l.from, l.to);
+    return l.sentence;
   }
 
   // The tableau after `k` steps, the cells that step k changed, and the row

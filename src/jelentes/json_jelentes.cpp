@@ -493,13 +493,15 @@ void Tabla_nelkul(const Magyarazat& m, F valasz, const Kiiro& ir) {
             {{"dependencies", Fuggosegek_szovegkent}}, be, ir);
 }
 
-void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat) {
+void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat,
+             const std::vector<std::string>* mondatok) {
   ki.clear();
   Jsonban(
-      m, [&ki](std::string_view s) { ki.append(s); }, kivonat);
+      m, [&ki](std::string_view s) { ki.append(s); }, kivonat, mondatok);
 }
 
-void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat) {
+void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat,
+             const std::vector<std::string>* mondatok) {
   const Bemenet& be = m.be.bemenet;
   kivonat = kivonat && !m.lepesekkel;
   json j;
@@ -535,6 +537,12 @@ void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat) {
       break;
   }
   j["format"] = kJsonFormatum;
+  if (mondatok != nullptr && j["steps"].is_array()) {
+    json& lepesek = j["steps"];
+    for (size_t i = 0; i < lepesek.size() && i < mondatok->size(); ++i) {
+      lepesek[i]["sentence"] = (*mondatok)[i];
+    }
+  }
   if (kivonat) {
     Listakkal(j.dump(-1, ' ', false, json::error_handler_t::replace), {}, be,
               ir);
