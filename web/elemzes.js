@@ -1,7 +1,7 @@
 'use strict';
 // The rest of the exercise as the page shows it, from the JSON document:
-// the keys, the minimal cover and each component's normal form, as the
-// text report words them; and the answer of the closure task.
+// the keys, the minimal cover and each component's normal form, in the
+// library's sentences; and the answer of the closure task.
 const Elemzes = (() => {
   const {t, kitolt} = Szoveg;
   const {nevek} = Racs;
@@ -10,96 +10,40 @@ const Elemzes = (() => {
       ? Racs.elem(nev, osztaly)
       : Racs.nyilakkal(Racs.elem(nev, osztaly), szoveg);
 
-  const fd = (f, nyil) => nevek(f.left) + (nyil || '->') + nevek(f.right);
-  const felsorol = (lista, szoveg) =>
-      lista.length ? lista.map(szoveg).join('; ') : t('none');
-  // A key as the set it is, {A,D}, so that two keys never read as one list
-  // of names; the key of a schema without attributes is {}.
-  const kulcs = (k) => '{' + (k.length ? nevek(k) : '') + '}';
-  const kulcsok = (lista, teljes) =>
-      (teljes ? t('Keys: ')
-              : kitolt(t('Keys (the first {1}; there are more): '), lista.length)) +
-      (lista.length ? lista.map(kulcs).join(', ') : t('none'));
-
-  function sertes(c, r) {
-    const v = c.violation;
-    const f = fd(v, v.kind === 'mvd' ? '->>' : '->');
-    if (v.form === '2NF') {
-      return kitolt(t('2NF fails: {1} holds in {2}, {3} is a proper part of ' +
-                      'the key {4}, and {5} is not prime.'),
-                    f, r, nevek(v.left), kulcs(v.key), nevek(v.right));
-    }
-    if (v.form === '3NF') {
-      return kitolt(t('3NF fails: {1} holds in {2}, {3} is not a superkey of ' +
-                      'it, and {4} is not prime.'),
-                    f, r, nevek(v.left), nevek(v.right));
-    }
-    return kitolt(t('{1} fails: {2} holds in {3}, and {4} is not a superkey ' +
-                    'of it.'), v.form, f, r, nevek(v.left));
-  }
-
+  // The analysis in the library's own sentences (`analysis_text`, in the
+  // page's language), laid out as a list of the components.
   function mutat(doc) {
     const hely = $('analysis');
     hely.textContent = '';
-    if (doc.goal || doc.closure) return;
+    const a = doc.analysis_text;
+    if (!a) return;
     const p = (szoveg) => hely.appendChild(elem('p', '', szoveg));
-    if (doc.analysis_skipped === 'join_dependencies') {
-      p(t('Keys and normal forms are not analysed: the input has join ' +
-          'dependencies.'));
-      return;
-    }
-    if (doc.analysis_skipped) {
-      p(doc.analysis_skipped === 'too_many_attributes'
-          ? kitolt(t('Keys and normal forms are not analysed: the schema has ' +
-                     'more than {1} attributes.'), doc.multivalued ? 16 : 64)
-          : kitolt(t('Keys and normal forms are not analysed: there are more ' +
-                     'than {1} functional dependencies.'), 4096));
+    if (a.not_analysed) {
+      p(a.not_analysed);
       return;
     }
     hely.appendChild(elem('h3', '', t('Keys and normal forms')));
-    p(kulcsok(doc.keys, doc.keys_complete));
-    p(t('Minimal cover:') + ' ' + felsorol(doc.minimal_cover, (f) => fd(f)));
-    if (!doc.normal_forms) {
-      p(kitolt(t('Normal forms are not analysed: there are more than {1} ' +
-                 'components.'), 200));
+    p(a.keys);
+    p(a.cover_title + ' ' + a.cover.join('; '));
+    if (a.mvds_title) p(a.mvds_title + ' ' + a.mvds.join('; '));
+    if (a.components_not_analysed) {
+      p(a.components_not_analysed);
       return;
     }
-    const csucs = doc.multivalued ? '4NF' : 'BCNF';
-    const alacsony = [];
-    let mind = true, egy = false;  // every component analysed, and one
     // Under a proposal the components are the proposal's, not the input's.
-    if (doc.normalize) {
-      hely.appendChild(elem('h3', '',
-                            t('The proposal\'s components and their normal forms:')));
-    }
+    if (a.proposal_heading) hely.appendChild(elem('h3', '', a.proposal_heading));
     const ul = elem('ul', 'komponensek');
-    for (const c of doc.normal_forms) {
+    for (const c of a.components) {
       const li = elem('li');
-      const r = 'R' + c.component + ' = {' + nevek(c.attributes) + '}';
-      li.appendChild(elem('strong', '', r));
-      const sor = (szoveg) => li.appendChild(elem('div', '', szoveg));
-      if (!c.analysed) {
-        sor(kitolt(t('Not analysed: it has more than {1} attributes.'), 16));
-        mind = false;
-      } else {
-        egy = true;
-        sor(t('Projected dependencies: ') + felsorol(c.projection, (f) => fd(f)));
-        sor(kulcsok(c.keys, c.keys_complete));
-        sor(kitolt(t('Normal form: {1}'), c.form));
-        if (c.violation) {
-          sor(sertes(c, r));
-          alacsony.push(kitolt(t('R{1} only in {2}'), c.component, c.form));
-        }
+      li.appendChild(elem('strong', '', c.name));
+      for (const sor of [c.not_analysed, c.projection, c.keys, c.form,
+                         c.violation]) {
+        if (sor) li.appendChild(elem('div', '', sor));
       }
       ul.appendChild(li);
     }
     hely.appendChild(ul);
-    p(alacsony.length
-        ? kitolt(t('Not every component is in {1}: {2}.'), csucs, alacsony.join(', '))
-        : kitolt(mind ? t('Every component is in {1}.')
-                 : egy ? t('Every component analysed is in {1}.')
-                 : t('No component was analysed, so it is not known ' +
-                     'whether they are in {1}.'), csucs));
+    for (const z of a.closing) p(z);
   }
 
   // The closure task: X+ as the verdict, the steps that added to it as the

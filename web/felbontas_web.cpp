@@ -93,8 +93,7 @@ int fb_futtat(const char* cel, int cel_hossz, int mod, int magyar) {
   if (allapot != 0) return allapot;
   // The sentences in the page's language; the document itself is English.
   const bool hu = magyar != 0 && Magyarul();
-  std::vector<std::string> mondatok;
-  for (const Lepes& l : m->lepesek) mondatok.push_back(Lepes_mondat(*m, l));
+  const Oldal_mondatai mondatok = Oldal_mondatokban(*m);
   if (hu) std::setlocale(LC_MESSAGES, "C");
   Jsonban(*m, eredmenyek[0], true, &mondatok);
   return allapot;

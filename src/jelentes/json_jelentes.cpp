@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "input/kodolas.h"
+#include "kozos/uzenet.h"
 #include "tableau/lancolas.h"
 
 using nlohmann::json;
@@ -493,15 +494,74 @@ void Tabla_nelkul(const Magyarazat& m, F valasz, const Kiiro& ir) {
             {{"dependencies", Fuggosegek_szovegkent}}, be, ir);
 }
 
+namespace {
+
+// The analysis's sentences as the page lays them out; null pieces where
+// the text report has none.
+json Elemzes_szovegei(const Oldal_mondatai& o) {
+  const auto vagy_null = [](const std::string& s) {
+    return s.empty() ? json(nullptr) : json(s);
+  };
+  const Sema_mondatai& s = o.sema;
+  json j = {{"not_analysed", vagy_null(s.nem_elemzett)},
+            {"keys", s.kulcsok_cime + s.kulcsok},
+            {"cover_title", s.fedes_cime},
+            {"cover", s.fedes},
+            {"mvds_title", vagy_null(s.mvdk_cime)},
+            {"mvds", s.mvdk},
+            {"proposal_heading", vagy_null(o.javaslat_cime)}};
+  const Komponensek_mondatai& k = o.komponensek;
+  j["components_not_analysed"] = vagy_null(k.nem_elemzett);
+  json komponensek = json::array();
+  for (const Komponens_mondatai& c : k.komponensek) {
+    komponensek.push_back(
+        {{"name", c.jel + " = " + c.halmaz},
+         {"not_analysed", vagy_null(c.nem_elemzett)},
+         {"projection", vagy_null(c.vetulet)},
+         {"keys", vagy_null(c.kulcsok)},
+         {"form", c.forma_cime.empty() ? json(nullptr)
+                                       : json(Kitolt(c.forma_cime, {c.forma}))},
+         {"violation", vagy_null(c.sertes)}});
+  }
+  j["components"] = komponensek;
+  j["closing"] = k.zaras;
+  return j;
+}
+
+}  // namespace
+
+Oldal_mondatai Oldal_mondatokban(const Magyarazat& m) {
+  Oldal_mondatai o;
+  for (const Lepes& l : m.lepesek) o.lepesek.push_back(Lepes_mondat(m, l));
+  switch (m.feladat) {
+    case Feladat::kVesztesegmentes:
+      o.sema = Sema_mondatokban(m, kSzovegesIras);
+      o.komponensek = Komponensek_mondatokban(m, kSzovegesIras);
+      break;
+    case Feladat::kNormalizalas:
+      // The schema's keys and cover; the proposal's components.
+      o.sema = Sema_mondatokban(m, kSzovegesIras);
+      if (m.javaslat) {
+        o.komponensek = Komponensek_mondatokban(*m.javaslat, kSzovegesIras);
+      }
+      o.javaslat_cime = Javaslat_komponenseinek_cime(kSzovegesIras);
+      break;
+    case Feladat::kKovetkezmeny:
+    case Feladat::kLezaras:
+      break;
+  }
+  return o;
+}
+
 void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat,
-             const std::vector<std::string>* mondatok) {
+             const Oldal_mondatai* mondatok) {
   ki.clear();
   Jsonban(
       m, [&ki](std::string_view s) { ki.append(s); }, kivonat, mondatok);
 }
 
 void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat,
-             const std::vector<std::string>* mondatok) {
+             const Oldal_mondatai* mondatok) {
   const Bemenet& be = m.be.bemenet;
   kivonat = kivonat && !m.lepesekkel;
   json j;
@@ -517,6 +577,9 @@ void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat,
             Elemzes_jsonban(m, d);
             d.erase("normal_forms");
             Javaslat_jsonban(m, d);
+            if (mondatok != nullptr) {
+              d["analysis_text"] = Elemzes_szovegei(*mondatok);
+            }
           },
           ir);
       return;
@@ -539,9 +602,13 @@ void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat,
   j["format"] = kJsonFormatum;
   if (mondatok != nullptr && j["steps"].is_array()) {
     json& lepesek = j["steps"];
-    for (size_t i = 0; i < lepesek.size() && i < mondatok->size(); ++i) {
-      lepesek[i]["sentence"] = (*mondatok)[i];
+    for (size_t i = 0; i < lepesek.size() && i < mondatok->lepesek.size();
+         ++i) {
+      lepesek[i]["sentence"] = mondatok->lepesek[i];
     }
+  }
+  if (mondatok != nullptr && m.feladat == Feladat::kVesztesegmentes) {
+    j["analysis_text"] = Elemzes_szovegei(*mondatok);
   }
   if (kivonat) {
     Listakkal(j.dump(-1, ' ', false, json::error_handler_t::replace), {}, be,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "explain/magyarazat.h"
+#include "jelentes/szoveges.h"
 
 // The explanation as one JSON document, in English in every locale; the
 // keys are listed in felbontas-magyaraz(1). Names and lines are UTF-8 as
@@ -12,13 +13,25 @@
 // With `kivonat`, a tableau too large for grids leaves out the lists of
 // components and dependencies, which only the grids and steps need: what
 // the page shows of a large input.
-// With `mondatok`, each step also carries its sentence, as the text report
-// words it, in the language it was made in: what the page shows.
+// What the page shows in words, made by the text report's writers in the
+// page's language before the (English) document is written: each step's
+// sentence, and the analysis's sentences.
+struct Oldal_mondatai {
+  std::vector<std::string> lepesek;
+  Sema_mondatai sema;
+  Komponensek_mondatai komponensek;
+  std::string javaslat_cime;  // the heading of a proposal's components
+};
+Oldal_mondatai Oldal_mondatokban(const Magyarazat& m);
+
+// With `mondatok`, the document carries them too: each step's "sentence",
+// and "analysis_text" (felbontas-magyaraz(1) does not list these keys,
+// which are the page's).
 void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat = false,
-             const std::vector<std::string>* mondatok = nullptr);
+             const Oldal_mondatai* mondatok = nullptr);
 // The same document handed to `ir` in pieces as it is written.
 void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat = false,
-             const std::vector<std::string>* mondatok = nullptr);
+             const Oldal_mondatai* mondatok = nullptr);
 
 // The document's "format": raised when a key changes its meaning or goes,
 // so that a program reading it can tell.
