@@ -530,9 +530,37 @@ json Elemzes_szovegei(const Oldal_mondatai& o) {
 
 }  // namespace
 
+namespace {
+
+std::vector<std::string> Sorai(const std::string& s) {
+  std::vector<std::string> ki;
+  for (size_t eleje = 0; eleje < s.size();) {
+    size_t vege = s.find('\n', eleje);
+    if (vege == std::string::npos) vege = s.size();
+    ki.push_back(s.substr(eleje, vege - eleje));
+    eleje = vege + 1;
+  }
+  return ki;
+}
+
+}  // namespace
+
 Oldal_mondatai Oldal_mondatokban(const Magyarazat& m) {
   Oldal_mondatai o;
   for (const Lepes& l : m.lepesek) o.lepesek.push_back(Lepes_mondat(m, l));
+  std::string s;
+  if (m.feladat == Feladat::kVesztesegmentes) {
+    Itelet(m, s);
+  } else if (m.feladat == Feladat::kKovetkezmeny) {
+    Kerdes_valasza(m, s);
+  }
+  const std::vector<std::string> itelet = Sorai(s);
+  if (itelet.size() > 1) o.indok = itelet[1];
+  if (m.feladat == Feladat::kVesztesegmentes) {
+    s.clear();
+    Megorzes_szovegesen(m, s);
+    o.megorzes = Sorai(s);
+  }
   switch (m.feladat) {
     case Feladat::kVesztesegmentes:
       o.sema = Sema_mondatokban(m, kSzovegesIras);
@@ -607,8 +635,10 @@ void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat,
       lepesek[i]["sentence"] = mondatok->lepesek[i];
     }
   }
+  if (mondatok != nullptr) j["reason_text"] = mondatok->indok;
   if (mondatok != nullptr && m.feladat == Feladat::kVesztesegmentes) {
     j["analysis_text"] = Elemzes_szovegei(*mondatok);
+    j["preservation_text"] = mondatok->megorzes;
   }
   if (kivonat) {
     Listakkal(j.dump(-1, ' ', false, json::error_handler_t::replace), {}, be,

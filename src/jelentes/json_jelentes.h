@@ -18,6 +18,10 @@
 // sentence, and the analysis's sentences.
 struct Oldal_mondatai {
   std::vector<std::string> lepesek;
+  // The verdict's reason, the line after the report's verdict; and the
+  // report's lines on preservation, a lost dependency's indented.
+  std::string indok;
+  std::vector<std::string> megorzes;
   Sema_mondatai sema;
   Komponensek_mondatai komponensek;
   std::string javaslat_cime;  // the heading of a proposal's components
@@ -25,8 +29,8 @@ struct Oldal_mondatai {
 Oldal_mondatai Oldal_mondatokban(const Magyarazat& m);
 
 // With `mondatok`, the document carries them too: each step's "sentence",
-// and "analysis_text" (felbontas-magyaraz(1) does not list these keys,
-// which are the page's).
+// "reason_text", "preservation_text" and "analysis_text"
+// (felbontas-magyaraz(1) does not list these keys, which are the page's).
 void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat = false,
              const Oldal_mondatai* mondatok = nullptr);
 // The same document handed to `ir` in pieces as it is written.
