@@ -76,12 +76,15 @@ void Levezetes(const Magyarazat& m, std::string& ki, const Iras& ir) {
   }
 }
 
+std::string Javaslat_lepesszama(const Magyarazat& m, const Iras& ir) {
+  return Kitolt(ir.minta(_("Chase steps of the proposal: {1}.")),
+                {Szam(m.javaslat->lepesszam)});
+}
+
 void Javaslat_itelete(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Magyarazat& j = *m.javaslat;
   Itelet(j, ki, ir);
-  ki += Kitolt(ir.minta(_("Chase steps of the proposal: {1}.")),
-               {Szam(j.lepesszam)}) +
-        "\n";
+  ki += Javaslat_lepesszama(m, ir) + "\n";
   Megorzes_szovegesen(j, ki, ir);
 }
 

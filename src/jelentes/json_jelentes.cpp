@@ -569,13 +569,29 @@ Oldal_mondatai Oldal_mondatokban(const Magyarazat& m) {
     case Feladat::kNormalizalas:
       // The schema's keys and cover; the proposal's components.
       o.sema = Sema_mondatokban(m, kSzovegesIras);
+      o.javaslat_cime = Javaslat_komponenseinek_cime(kSzovegesIras);
+      o.javaslat_fejlec = Normalizalas_cime(m);
+      s.clear();
+      Levezetes(m, s);
+      o.levezetes = Sorai(s);
+      for (Halmaz h : m.normalizalas.felbontas) {
+        o.javaslat.push_back(Halmaz_nevei(h, m.be.bemenet));
+      }
       if (m.javaslat) {
         o.komponensek = Komponensek_mondatokban(*m.javaslat, kSzovegesIras);
+        o.ellenorzott = Javaslat_ellenorzott(m, kSzovegesIras);
+        o.javaslat_lepesszama = Javaslat_lepesszama(m, kSzovegesIras);
       }
-      o.javaslat_cime = Javaslat_komponenseinek_cime(kSzovegesIras);
+      break;
+    case Feladat::kLezaras:
+      s.clear();
+      Lezaras_eredmenye(m, s);
+      o.lezart = Sorai(s).empty() ? "" : Sorai(s)[0];
+      s.clear();
+      Lezaras_lepesei(m, s);
+      o.lezaras_lepesei = Sorai(s);
       break;
     case Feladat::kKovetkezmeny:
-    case Feladat::kLezaras:
       break;
   }
   return o;
@@ -596,7 +612,15 @@ void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat,
   switch (m.feladat) {
     case Feladat::kLezaras:
       Tabla_nelkul(
-          m, [&](json& d) { Lezaras_jsonban(m, d); }, ir);
+          m,
+          [&](json& d) {
+            Lezaras_jsonban(m, d);
+            if (mondatok != nullptr) {
+              d["closure_text"] = {{"verdict", mondatok->lezart},
+                                   {"lines", mondatok->lezaras_lepesei}};
+            }
+          },
+          ir);
       return;
     case Feladat::kNormalizalas:
       Tabla_nelkul(
@@ -607,6 +631,11 @@ void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat,
             Javaslat_jsonban(m, d);
             if (mondatok != nullptr) {
               d["analysis_text"] = Elemzes_szovegei(*mondatok);
+              d["normalize_text"] = {{"verdict", mondatok->ellenorzott},
+                                     {"heading", mondatok->javaslat_fejlec},
+                                     {"derivation", mondatok->levezetes},
+                                     {"proposal", mondatok->javaslat},
+                                     {"steps", mondatok->javaslat_lepesszama}};
             }
           },
           ir);

@@ -25,6 +25,13 @@ struct Oldal_mondatai {
   Sema_mondatai sema;
   Komponensek_mondatai komponensek;
   std::string javaslat_cime;  // the heading of a proposal's components
+  // The closure question: X+, and the report's lines on its steps.
+  std::string lezart;
+  std::vector<std::string> lezaras_lepesei;
+  // The normalizing question: what was checked, the heading, the report's
+  // lines of the derivation, the proposal's components, its chase steps.
+  std::string ellenorzott, javaslat_fejlec, javaslat_lepesszama;
+  std::vector<std::string> levezetes, javaslat;
 };
 Oldal_mondatai Oldal_mondatokban(const Magyarazat& m);
 

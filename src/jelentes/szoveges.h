@@ -127,6 +127,7 @@ void Javaslat_ellenorzese(const Magyarazat& m, std::string& ki,
 // heading of its components' analysis; and what was checked.
 void Javaslat_itelete(const Magyarazat& m, std::string& ki, const Iras& ir);
 std::string Javaslat_komponenseinek_cime(const Iras& ir);
+std::string Javaslat_lepesszama(const Magyarazat& m, const Iras& ir);
 std::string Javaslat_ellenorzott(const Magyarazat& m, const Iras& ir);
 // An implication question's verdict line and its reason.
 void Kerdes_valasza(const Magyarazat& m, std::string& ki,
