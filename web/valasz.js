@@ -60,12 +60,9 @@ const Valasz = (() => {
     v.className = 'verdikt ' + (doc.lossless ? 'jo' : 'rossz');
     v.appendChild(elem('span', '', doc.verdict));
     angolul(v, doc.lossless ? '(lossless)' : '(not lossless)');
-    // A chase that ends lossy: its counterexample, in its own place below,
-    // is the reason.
-    $('reason').textContent = doc.method === 'chase' && !doc.lossless
-        ? t('The final tableau satisfies every dependency, and no row holds ' +
-            'only a-symbols: read as a relation, it is a counterexample.')
-        : doc.reason_text;
+    // A chase that ends lossy: its counterexample is the reason, and the
+    // final tableau read as r stands below it.
+    $('reason').textContent = doc.reason_text;
   }
 
   function ellenpelda(doc) {
@@ -84,7 +81,6 @@ const Valasz = (() => {
       return;
     }
     if (doc.lossless) return;
-    hely.appendChild(elem('p', '', doc.reason_text));
     if (!doc.counterexample_checked) return;
     if (doc.final) hely.appendChild(relacio(doc, doc.final));
   }

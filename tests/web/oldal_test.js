@@ -154,11 +154,7 @@ async function explainer(page) {
     }
     await lepesenkent(page, alap, jelentes);
     egyezik(alap + ' reason', await page.$eval('#reason', (e) => e.textContent),
-            sorok[sorok.findIndex((s) => s.startsWith('Verdict:')) + 1]
-                .startsWith('Counterexample') ?
-                'The final tableau satisfies every dependency, and no row holds ' +
-                'only a-symbols: read as a relation, it is a counterexample.' :
-                sorok[sorok.findIndex((s) => s.startsWith('Verdict:')) + 1]);
+            sorok[sorok.findIndex((s) => s.startsWith('Verdict:')) + 1]);
   }
 }
 
