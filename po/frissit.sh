@@ -12,7 +12,8 @@ xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ \
 xgettext --from-code=UTF-8 --language=JavaScript --keyword=t \
   --keyword=N_ --add-comments=TRANSLATORS: --join-existing --sort-by-file \
   -o "$out"/felbontas.pot web/szoveg.js web/kodolo.js web/megosztas.js \
-  web/racs.js web/valasz.js web/elemzes.js web/vetites.js web/oldal.js
+  web/racs.js web/valasz.js web/elemzes.js web/vetites.js web/futtato.js \
+  web/leptetes.js web/oldal.js
 # The page's static texts are marked data-i18n in its HTML.
 python3 po/html_szovegek.py web/index.html >> "$out"/felbontas.pot
 msguniq -o "$out"/felbontas.pot "$out"/felbontas.pot

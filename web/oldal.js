@@ -7,15 +7,13 @@
 (() => {
   const $ = (id) => document.getElementById(id);
   const {t, N_, kitolt, uzenet} = Szoveg;
-  const {elem, nyilakkal, nevek, lepesMondat, allapot, racsTabla, balOszlopai} = Racs;
+  const {elem} = Racs;
   const {itelet, ellenpelda, megorzes} = Valasz;
   const KESLELTETES_MS = 300;
   // An input larger than this, opened or pasted, is shown in part,
   // read-only, and checked as it is.
   const SZERKESZTHETO = 2 << 20;
   const ELOZETES_SOROK = 2000;
-  // A worker whose memory grew past this is replaced after its run.
-  const NAGY_MEMORIA = 64 << 20;
   const PELDAK = {'worked.txt': N_('Worked example'),
                   'lossy.txt': N_('Lossy example'),
                   'library.txt': N_('Library example'),
@@ -25,12 +23,9 @@
   // State: the bytes to check, the last result, the step shown.
   let bajtok = new Uint8Array(0);
   let szerkesztett = false;  // the text was edited: its bytes are made anew
-  let eredmeny = null;  // {doc} or {hiba}
-  let lepes = 0;
+  let eredmeny = null;  // {doc, lepes, ujra} or {hiba}
   let visszaLepes = null;  // the step to show again after a language switch
   let futasok = 0;
-  let dolgozo = null;
-  let fut = false;
   let idozito = null;
   let vetitesre = false;  // the address asked for the presentation view
   const letoltesUrl = {};
@@ -39,7 +34,6 @@
                    normalize: 'normal-form'};
   const FELADATOK = {implies: 0, closure: 1, normalize: 2};
   let feladat = 'lossless';  // or 'implies': does the goal follow?
-  let felfedve = false;  // practice: the student asked for the answer
   // The input's editor. An edit that would make the text too large to edit
   // (a paste, most likely) is taken as a file would be: whole, read-only.
   // Text has at least a byte a character, so a file within the limit is
@@ -59,48 +53,29 @@
   });
 
   // ---- Running -----------------------------------------------------------
+  // The worker itself is Futtato's; the page sends it the input and the
+  // task, and shows what comes back.
 
-  // The first one was started before the page's script was read.
-  function ujDolgozo() {
-    const w = elsoDolgozo || new Worker(DOLGOZO_URL);
-    elsoDolgozo = null;
-    // First what the page shows, then, for a result, the downloads; the
-    // run goes on until they are here.
-    w.onmessage = (e) => {
-      if (w !== dolgozo) return;
-      const v = e.data;
-      const vege = v.utolso || (v.tipus === 'eredmeny' && v.allapot !== 0);
-      if (vege) {
-        fut = false;
-        if (v.memoria > NAGY_MEMORIA) {
-          w.terminate();  // gives its memory back
-          dolgozo = null;
-        }
-      }
-      if (v.tipus === 'letoltes') {
-        letoltes(v);
-      } else if (v.allapot === -1 && eredmeny && eredmeny.doc) {
-        // The result is shown; a download ran out of memory.
-        $('share-status').textContent =
-            t('The browser could not make every download of this input.');
-        $('result').dataset.downloads = String(futasok);
-      } else {
-        megkapta(v);
-      }
-    };
-    w.onerror = (e) => {
-      e.preventDefault();
-      if (w !== dolgozo) return;
-      fut = false;
-      w.terminate();
-      dolgozo = null;
-      ++futasok;
-      eredmeny = {hiba: kitolt(t('The check failed in the browser: {1}'),
-                               e.message || t('the worker stopped'))};
-      mutat();
-      kesz();
-    };
-    return w;
+  // What the worker sends: the result, then each download; or its fault.
+  function kapott(v) {
+    if (v.tipus === 'letoltes') {
+      letoltes(v);
+    } else if (v.allapot === -1 && eredmeny && eredmeny.doc) {
+      // The result is shown; a download ran out of memory.
+      $('share-status').textContent =
+          t('The browser could not make every download of this input.');
+      $('result').dataset.downloads = String(futasok);
+    } else {
+      megkapta(v);
+    }
+  }
+
+  function elbukott(uzenet) {
+    ++futasok;
+    eredmeny = {hiba: kitolt(t('The check failed in the browser: {1}'),
+                             uzenet || t('the worker stopped'))};
+    mutat();
+    kesz();
   }
 
   // A run still going is dropped: its worker is ended and a fresh one
@@ -114,19 +89,13 @@
       bajtok = k.bajtok;
       $('encoding-note').hidden = !k.utf8;
     }
-    if (fut) {
-      dolgozo.terminate();
-      dolgozo = null;
-    }
-    if (!dolgozo) dolgozo = ujDolgozo();
-    fut = true;
+    Futtato.leallit();
     eredmeny = null;
     torol();
     $('status').hidden = false;
     $('result').dataset.state = 'busy';
     const mezo = {implies: 'goal', closure: 'closure-of'}[feladat];
     if (mezo && !$(mezo).value.trim()) {
-      fut = false;
       ++futasok;
       eredmeny = {hiba: feladat === 'closure'
           ? '--closure: ' + t('write the attributes, as A,B.')
@@ -141,7 +110,7 @@
                      : normal ? new TextEncoder().encode($('normal-form').value)
                               : null;
     const mod = FELADATOK[feladat] || 0;
-    dolgozo.postMessage({bajtok, cel, mod, magyar: Szoveg.nyelv() === 'hu'});
+    Futtato.indit({bajtok, cel, mod, magyar: Szoveg.nyelv() === 'hu'});
   }
 
   function feladatotAllit(uj) {
@@ -199,12 +168,13 @@
     } else if (v.allapot === 0 && !doc) {
       eredmeny = {hiba: t('The check gave a result that the page cannot read.')};
     } else if (doc) {
-      eredmeny = {doc};
-      Racs.sorrend(doc);
+      // The step shown: the one before a language switch, else the first
+      // while practising and the last otherwise.
       const n = doc.steps ? doc.steps.length : 0;
-      lepes = visszaLepes !== null ? Math.min(visszaLepes, n)
-              : $('practice').checked ? 0 : n;
-      if (visszaLepes === null) felfedve = false;
+      eredmeny = {doc, ujra: visszaLepes !== null,
+                  lepes: visszaLepes !== null ? Math.min(visszaLepes, n)
+                         : $('practice').checked ? 0 : n};
+      Racs.sorrend(doc);
     } else {
       eredmeny = {hiba: Kodolo.szovegge(v.hiba)};
     }
@@ -317,6 +287,7 @@
   function megjelenit() {
     torol();
     const hiba = $('error');
+    if (!eredmeny || eredmeny.hiba !== undefined) Leptetes.torol();
     if (!eredmeny) return;
     if (eredmeny.hiba !== undefined) {
       // The goal's own message has the option's name in front: the page
@@ -358,188 +329,11 @@
     $('result').classList.toggle('racs-nelkul', !doc.initial);
     tippek(doc);
     itelet(doc);
-    lepesLista(doc);
-    nyomtatottTablak(doc);
     ellenpelda(doc);
     megorzes(doc);
     Elemzes.mutat(doc);
     $('share').disabled = false;
-    lep(lepes);
-  }
-
-  // ---- Steps -------------------------------------------------------------
-
-  function lepesSzovege(doc, k) {
-    return k > 0 ? lepesMondat(doc, doc.steps[k - 1])
-                 : (doc.steps.length ? t('Initial tableau:')
-                                     : t('No chase step applies.'));
-  }
-
-  // Every step's sentence; a click on one shows it.
-  function lepesLista(doc) {
-    const ol = $('steps');
-    ol.style.removeProperty('--utana');
-    if (!doc.steps || !doc.steps.length) return;
-    $('steps-title').hidden = false;
-    doc.steps.forEach((l, i) => {
-      const li = elem('li');
-      const b = nyilakkal(elem('button', 'lepesgomb'), lepesMondat(doc, l));
-      b.type = 'button';
-      b.dataset.lepes = String(i + 1);
-      li.appendChild(b);
-      ol.appendChild(li);
-    });
-  }
-
-  // The answer is hidden while practising, until the last step or until
-  // the student asks for it.
-  function valaszLathato(doc) {
-    return !$('practice').checked || felfedve || !doc.steps ||
-           lepes === doc.steps.length;
-  }
-
-  // While it is hidden, nothing that tells the verdict is shown or
-  // printed: the step list holds the steps shown so far, the final tableau
-  // and the downloads wait.
-  function gyakorlas(doc) {
-    const lathato = valaszLathato(doc);
-    for (const id of ['answer', 'counterexample', 'analysis', 'preservation']) {
-      $(id).classList.toggle('elrejtve', !lathato);
-    }
-    $('result').classList.toggle('titkos', !lathato);
-    $('steps').querySelectorAll('li').forEach((li, i) => {
-      li.hidden = !lathato && i >= lepes;
-    });
-    $('steps-title').hidden = !doc.steps || !doc.steps.length ||
-                              (!lathato && lepes === 0);
-    $('answer-hidden').hidden = lathato;
-    $('show-answer').hidden = lathato;
-    return lathato;
-  }
-
-  // The step shown: the grid, its sentence, the slider, the list, the
-  // gutter, and what the live region says.
-  function lep(k) {
-    const doc = eredmeny && eredmeny.doc;
-    if (!doc) return;
-    const n = doc.steps ? doc.steps.length : 0;
-    lepes = Math.max(0, Math.min(n, k));
-    const csuszka = $('step');
-    csuszka.max = String(n);
-    csuszka.value = String(lepes);
-    for (const id of ['step-first', 'step-prev', 'step-next', 'step-last',
-                      'step']) {
-      $(id).disabled = !doc.steps || n === 0;
-    }
-    $('present').disabled = !doc.initial;
-    tabla(doc);
-    for (const b of $('steps').querySelectorAll('button')) {
-      if (Number(b.dataset.lepes) === lepes) {
-        b.setAttribute('aria-current', 'step');
-      } else {
-        b.removeAttribute('aria-current');
-      }
-    }
-    jeloltekre();
-    const lathato = gyakorlas(doc);
-    const mondat = $('step-text').textContent;
-    if (doc.steps) {
-      csuszka.setAttribute('aria-valuetext',
-                           kitolt(t('step {1} of {2}: {3}'), lepes, n, mondat));
-    }
-    const l = lepes > 0 && doc.steps ? doc.steps[lepes - 1] : null;
-    const sor = l && doc.dependencies[l.dependency - 1].line;
-    jelek.lepes = sor || 0;
-    if (sor) szerk.mutasd(sor);
-    jelolj();
-    $('announce').textContent =
-        (lathato ? $('verdict').textContent + '. ' : '') + mondat;
-    Vetites.frissit($('tableau'), mondat, $('step-count').textContent,
-                    lathato ? $('verdict') : null, lepes === 0, lepes === n);
-  }
-
-  function tabla(doc) {
-    const hely = $('tableau');
-    hely.textContent = '';
-    if (doc.closure || doc.normalize) return;  // no tableau of its own
-    const n = doc.step_count;
-    const elmelet = doc.method === 'implication';
-    $('step-count').textContent = doc.steps ? lepes + ' / ' + n
-                                  : elmelet ? '' : kitolt(t('{1} in all'), n);
-    // Every step without a grid says why it has none.
-    const jegyzet = $('grid-note');
-    jegyzet.hidden = !(!doc.initial && doc.steps && lepes > 0);
-    jegyzet.textContent = jegyzet.hidden ? '' : kitolt(
-        t('The tableau has {1} rows and {2} columns, too many to draw.'),
-        doc.rows, doc.columns);
-    if (!doc.initial && doc.steps && lepes > 0) {
-      nyilakkal($('step-text'), lepesSzovege(doc, lepes));
-      return;
-    }
-    if (!doc.initial) {
-      $('step-text').textContent = !elmelet
-          ? kitolt(t('The tableau has {1} rows and {2} columns, too many to draw.'),
-                   doc.rows, doc.columns)
-          : kitolt(doc.goal
-              ? t('The chase of the tableau ({1} rows, {2} columns) would grow ' +
-                  'too large to show its steps: the dependency basis answers.')
-              : t('The chase of the tableau ({1} rows, {2} columns) would grow ' +
-                  'too large to show its steps: implication decides, with the ' +
-                  'dependency basis.'), doc.rows, doc.columns);
-      return;
-    }
-    const {racs, valtozott, uj} = allapot(doc, lepes);
-    const l = lepes > 0 ? doc.steps[lepes - 1] : null;
-    const cimkek = doc.components && doc.components.map(nevek);
-    const cap = elem('caption', 'rejtett',
-                     lepes === 0 ? t('Initial tableau:')
-                                 : kitolt(t('Tableau after step {1}'), lepes));
-    hely.appendChild(cap);
-    hely.appendChild(racsTabla(doc, racs, valtozott, l ? l.rows : [], cimkek,
-                               uj, balOszlopai(doc, l)));
-    nyilakkal($('step-text'), lepesSzovege(doc, lepes));
-  }
-
-  // The boxes scroll, the page does not: the tableau to the step's marked
-  // cells, the list to its sentence. Again when their size changes.
-  function jeloltekre() {
-    const hely = $('tableau');
-    Racs.gorget($('tableau-box'),
-           [...hely.querySelectorAll('td[data-role="agree"]'),
-            ...hely.querySelectorAll('td[data-role="changed"]')], true);
-    const lista = $('steps');
-    const b = lista.querySelector('[aria-current="step"]');
-    if (!b) return;
-    const li = b.parentElement;
-    if (li.offsetTop < lista.scrollTop) {
-      lista.scrollTop = li.offsetTop;
-    } else if (li.offsetTop + li.offsetHeight >
-               lista.scrollTop + lista.clientHeight) {
-      // The sentence at the bottom, and at the top the first whole one
-      // above it that fits: no sentence cut in half under the heading.
-      const legfeljebb = li.offsetTop + li.offsetHeight - lista.clientHeight;
-      let fent = li.offsetTop;
-      for (let e = li.previousElementSibling; e && e.offsetTop >= legfeljebb;
-           e = e.previousElementSibling) {
-        fent = e.offsetTop;
-      }
-      // Near the end, room below the last sentence to scroll that far.
-      const hiany = fent - (lista.scrollHeight - lista.clientHeight);
-      if (hiany > 0) {
-        const utana = parseFloat(lista.style.getPropertyValue('--utana')) || 0;
-        lista.style.setProperty('--utana', utana + hiany + 'px');
-      }
-      lista.scrollTop = fent;
-    }
-  }
-
-  // For print: the initial and the final tableau, whole, in column groups
-  // that fit the page.
-  function nyomtatottTablak(doc) {
-    const hely = $('print-tables');
-    if (!doc.initial) return;
-    hely.appendChild(Racs.nyomtatott(doc, doc.initial, t('Initial tableau:')));
-    hely.appendChild(Racs.nyomtatott(doc, doc.final, t('Final tableau:'), 'vegso'));
+    Leptetes.mutat(doc, eredmeny.lepes, eredmeny.ujra);
   }
 
   // The downloads come after the result, one by one, as bytes; an
@@ -601,7 +395,7 @@
     if (indulaskor) return;
     // The reports come in the new language from a new run; the step stays.
     if (eredmeny && eredmeny.doc) {
-      visszaLepes = lepes;
+      visszaLepes = Leptetes.lepes();
       ellenoriz();
     } else {
       mutat();
@@ -693,28 +487,6 @@
   // the tableau have focus; the slider keeps its own keys. In the tableau
   // the up and down keys scroll it, and so do Shift with left and right
   // sideways.
-  function lepoBillentyuk(hely, tablaban) {
-    hely.addEventListener('keydown', (e) => {
-      if (e.target.tagName === 'INPUT' || e.altKey || e.ctrlKey || e.metaKey) {
-        return;
-      }
-      const oldalra = {ArrowRight: 1, ArrowLeft: -1}[e.key];
-      if (tablaban && e.shiftKey && oldalra) {
-        e.preventDefault();
-        hely.scrollLeft += oldalra * hely.clientWidth / 3;
-        return;
-      }
-      const lepesek = {ArrowRight: lepes + 1, ArrowLeft: lepes - 1,
-                       Home: 0, End: Infinity};
-      if (!tablaban) Object.assign(lepesek, {ArrowDown: lepes + 1,
-                                             ArrowUp: lepes - 1});
-      if (e.key in lepesek) {
-        e.preventDefault();
-        lep(lepesek[e.key]);
-      }
-    });
-  }
-
   // What the page says of the link it was opened with, until the input
   // changes.
   let linkJel = null;
@@ -736,6 +508,7 @@
   }
 
   function indul() {
+    Futtato.figyel(kapott, elbukott);
     const sorrend = Object.keys(ADATOK.peldak).sort((x, y) =>
       (x in PELDAK ? Object.keys(PELDAK).indexOf(x) : 99) -
       (y in PELDAK ? Object.keys(PELDAK).indexOf(y) : 99));
@@ -758,51 +531,36 @@
       elavult();
       kesobb();
     });
-    const atmeretezes = new ResizeObserver(jeloltekre);
-    atmeretezes.observe($('tableau-box'));
-    atmeretezes.observe($('steps'));
     $('check').addEventListener('click', ellenoriz);
     $('file').addEventListener('change', async (e) => {
       await fajlbol(e.target.files[0]);
       e.target.value = '';  // so that the same file can be chosen again
     });
-    const szerk = $('szerkeszto');
+    const doboz = $('szerkeszto');
     for (const esemeny of ['dragenter', 'dragover']) {
       document.addEventListener(esemeny, (e) => {
         e.preventDefault();
-        szerk.classList.add('huzas');
+        doboz.classList.add('huzas');
       });
     }
-    document.addEventListener('dragleave', () => szerk.classList.remove('huzas'));
+    document.addEventListener('dragleave', () => doboz.classList.remove('huzas'));
     document.addEventListener('drop', (e) => {
       e.preventDefault();
-      szerk.classList.remove('huzas');
+      doboz.classList.remove('huzas');
       fajlbol(e.dataTransfer.files[0]);
     });
-    $('step-first').addEventListener('click', () => lep(0));
-    $('step-prev').addEventListener('click', () => lep(lepes - 1));
-    $('step-next').addEventListener('click', () => lep(lepes + 1));
-    $('step-last').addEventListener('click', () => lep(Infinity));
-    $('step').addEventListener('input', (e) => lep(Number(e.target.value)));
-    lepoBillentyuk(document.querySelector('.lepteto'), false);
-    lepoBillentyuk($('tableau-box'), true);
-    $('steps').addEventListener('click', (e) => {
-      const b = e.target.closest('button');
-      if (b) lep(Number(b.dataset.lepes));
+    // The step's dependency is marked in the editor's gutter.
+    Leptetes.indul((sor) => {
+      jelek.lepes = sor || 0;
+      if (sor) szerk.mutasd(sor);
+      jelolj();
     });
     $('practice').addEventListener('change', () => {
-      felfedve = false;
       if (eredmeny) Megosztas.cimbe(feladvany());
-      if (eredmeny && eredmeny.doc) lep(lepes);
-    });
-    $('show-answer').addEventListener('click', () => {
-      felfedve = true;
-      lep(lepes);
     });
     $('share').addEventListener(
         'click', () => Megosztas.masol(feladvany(), $('share-status')));
     $('print').addEventListener('click', () => window.print());
-    Vetites.beallit(lep, () => lepes);
     $('present').addEventListener('click', Vetites.nyit);
     window.addEventListener('beforeprint', () => {
       $('print-input').textContent = $('input').value;
@@ -865,11 +623,7 @@
       $('practice').checked = f.gyakorlas;
       betolt(f.bajtok, false);
     } else if (link && link.serult) {
-      if (fut) {
-        dolgozo.terminate();
-        dolgozo = null;
-        fut = false;
-      }
+      Futtato.leallit();
       clearTimeout(idozito);
       idozito = null;
       bajtok = new Uint8Array(0);

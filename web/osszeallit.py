@@ -85,7 +85,8 @@ def main():
         "/*OLDAL*/": script(szerkeszto + "\n" + "\n".join(read(n) for n in
                                        ("szoveg.js", "kodolo.js", "megosztas.js",
                                         "racs.js", "valasz.js", "elemzes.js",
-                                        "vetites.js", "oldal.js"))),
+                                        "vetites.js", "futtato.js",
+                                        "leptetes.js", "oldal.js"))),
     }
     for mark, text in parts.items():
         if mark not in page:
