@@ -4,7 +4,8 @@
 // out of memory altogether.
 const fs = require('fs');
 const path = require('path');
-const {hibak, egyezik, letoltes, futas, varj, begepel, celt_ir} = require('./seged');
+const {hibak, egyezik, letoltes, futas, varj, begepel, celt_ir,
+       axe_vizsgal} = require('./seged');
 const {sokSor} = require('../../bench/bemenetek');
 
 const PELDAK = path.join(__dirname, '..', '..', 'examples');
@@ -273,10 +274,9 @@ async function looks(browser, oldal) {
 // The presentation view: the whole window, large type, stepped by the
 // keys a clicker sends, the verdict hidden until the last step (practice
 // or not), axe at three widths, and Escape back to where it was opened.
-async function present(browser, oldal, axe) {
+async function present(browser, oldal) {
   const page = await megnyit(browser, 'file://' + oldal);
   await page.setViewport({width: 1280, height: 800});
-  await page.addScriptTag({content: fs.readFileSync(axe, 'utf8')});
   const elotte = await futas(page);
   await page.click('[data-pelda="library.txt"]');
   await varj(page, elotte);
@@ -326,13 +326,7 @@ async function present(browser, oldal, axe) {
   await page.waitForFunction(() => !document.getElementById('present-view').hidden);
   for (const szeles of [1280, 1024, 390]) {
     await page.setViewport({width: szeles, height: 800});
-    const talalat = await page.evaluate(async () => {
-      const r = await axe.run(document, {runOnly: {type: 'tag', values: [
-        'wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice']}});
-      return r.violations.map((v) => v.id + ': ' +
-          v.nodes.map((x) => x.target.join(' ')).join(', '));
-    });
-    egyezik(`axe present at ${szeles} px`, talalat, []);
+    await axe_vizsgal(page, `present at ${szeles} px`);
   }
   await page.keyboard.press('Escape');
   egyezik('Escape closes it', await page.evaluate(() => [

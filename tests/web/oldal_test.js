@@ -335,7 +335,6 @@ async function language(page) {
         '#verdict span', (e) => e.textContent), 'veszteségmentes');
     if (KEP) await page.screenshot({path: KEP});
     const kepek = KEP ? path.dirname(KEP) : null;
-    const axe = path.join(__dirname, '..', '..', 'node_modules', 'axe-core', 'axe.min.js');
     const reszek = [
       ['fixtures', () => fixtures(page)],
       ['explainer', () => explainer(page)],
@@ -356,7 +355,7 @@ async function language(page) {
       ['fields', () => Hatarok.fields(browser, OLDAL)],
       ['looks', () => Hatarok.looks(browser, OLDAL)],
       ['editor', () => Hatarok.editor(browser, OLDAL)],
-      ['present', () => Hatarok.present(browser, OLDAL, axe)],
+      ['present', () => Hatarok.present(browser, OLDAL)],
       ['dark', () => Sotet.dark(browser, OLDAL, kepek)],
       ['encoding', () => Tanterem.encoding(page)],
       ['keys', () => Tanterem.keys(page)],

@@ -89,5 +89,24 @@ async function nyelvre(page, nyelv) {
   if (volt === 'done') await varj(page, elotte);
 }
 
+// axe-core's WCAG 2.2 AA and best-practice rules on the page as it stands:
+// none broken, and enough of them passed to tell that axe looked. The
+// first call puts axe into the page.
+const AXE = require('path').join(__dirname, '..', '..', 'node_modules',
+                                 'axe-core', 'axe.min.js');
+async function axe_vizsgal(page, cimke) {
+  if (!await page.evaluate(() => typeof axe !== 'undefined')) {
+    await page.addScriptTag({content: require('fs').readFileSync(AXE, 'utf8')});
+  }
+  const talalat = await page.evaluate(async () => {
+    const r = await axe.run(document, {runOnly: {type: 'tag', values: [
+      'wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa',
+      'best-practice']}});
+    return [r.passes.length > 20, r.violations.map((v) => v.id + ': ' +
+        v.nodes.map((n) => n.target.join(' ')).join(', '))];
+  });
+  egyezik('axe ' + cimke, talalat, [true, []]);
+}
+
 module.exports = {nyelvre, letoltesekre, hibak, egyezik, szovegge, futas, varj, fajlt_valaszt, letoltes,
-                  begepel, celt_ir};
+                  begepel, celt_ir, axe_vizsgal};

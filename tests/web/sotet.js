@@ -2,12 +2,8 @@
 // The dark scheme: taken from the system, overridden by the switch, which
 // is remembered; axe-core clean in its states; the marks of a step still
 // tell apart; screenshots at 390 and 1280 px to look at.
-const fs = require('fs');
 const path = require('path');
-const {egyezik, futas, varj, begepel, nyelvre} = require('./seged');
-
-const AXE = path.join(__dirname, '..', '..', 'node_modules', 'axe-core',
-                      'axe.min.js');
+const {egyezik, futas, varj, begepel, nyelvre, axe_vizsgal} = require('./seged');
 
 async function lepesre(page, k) {
   await page.$eval('#step', (e, s) => {
@@ -57,17 +53,7 @@ async function dark(browser, oldal, kepek) {
   egyezik('dark page', await fenyesseg(page, 'body', 'backgroundColor') < 0.05, true);
   egyezik('light text', await fenyesseg(page, 'body', 'color') > 0.6, true);
 
-  await page.addScriptTag({content: fs.readFileSync(AXE, 'utf8')});
-  const vizsgal = async (cimke) => {
-    const talalat = await page.evaluate(async () => {
-      const r = await axe.run(document, {runOnly: {type: 'tag', values: [
-        'wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa',
-        'best-practice']}});
-      return [r.passes.length > 20, r.violations.map((v) => v.id + ': ' +
-          v.nodes.map((n) => n.target.join(' ')).join(', '))];
-    });
-    egyezik('dark: axe ' + cimke, talalat, [true, []]);
-  };
+  const vizsgal = (cimke) => axe_vizsgal(page, 'dark: ' + cimke);
   const allapotok = [
     ['worked, mid-step', async () => {
       await page.click('[data-pelda="worked.txt"]');

@@ -6,12 +6,10 @@ const fs = require('fs');
 const path = require('path');
 const {execFileSync} = require('child_process');
 const {hibak, egyezik, futas, varj, fajlt_valaszt, letoltes, begepel,
-       nyelvre, celt_ir} = require('./seged');
+       nyelvre, celt_ir, axe_vizsgal} = require('./seged');
 const {lanc, sokSor} = require('../../bench/bemenetek');
 
 const ESETEK = path.join(__dirname, '..', 'cases');
-const AXE = path.join(__dirname, '..', '..', 'node_modules', 'axe-core',
-                      'axe.min.js');
 
 // Twelve components over ten columns: its 64 steps reach rows and columns
 // that a laptop's box does not show at once.
@@ -283,17 +281,7 @@ async function encoding(page) {
 
 // Every state axe-core can see, at desktop and phone width.
 async function accessibility(page) {
-  await page.addScriptTag({content: fs.readFileSync(AXE, 'utf8')});
-  const vizsgal = async (cimke) => {
-    const talalat = await page.evaluate(async () => {
-      const r = await axe.run(document, {runOnly: {type: 'tag', values: [
-        'wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa',
-        'best-practice']}});
-      return [r.passes.length > 20, r.violations.map((v) => v.id + ': ' +
-          v.nodes.map((n) => n.target.join(' ')).join(', '))];
-    });
-    egyezik('axe ' + cimke, talalat, [true, []]);
-  };
+  const vizsgal = (cimke) => axe_vizsgal(page, cimke);
   const allapotok = [
     ['worked', () => page.click('[data-pelda="worked.txt"]')],
     ['lossy', () => page.click('[data-pelda="lossy.txt"]')],
