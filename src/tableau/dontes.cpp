@@ -36,29 +36,38 @@ Dontes Lancolas_dontese(Lancolas_vege v) {
 
 namespace {
 
-// The chase that adds rows, on `mod.tabla` where there is one (it becomes
-// the final tableau when the chase ends), else on one built here.
+bool Vege(Lancolas_vege v) {
+  return v == Lancolas_vege::kCel || v == Lancolas_vege::kFixpont;
+}
+
+// The chase that adds rows on `t`, which becomes the final tableau when the
+// chase ends, followed by `mod.figyelo`.
+Lancolas_vege Lancol_tablan(const std::vector<Fugges>& fuggesek, Tabla& t,
+                            const std::vector<uint32_t>* egyezes,
+                            const Dontes_modja& mod, uint64_t korlat) {
+  Bovulo_tabla b = Bovulova(t);
+  if (mod.figyelo != nullptr) mod.figyelo->Indul(t);
+  const Lancolas_vege v =
+      Tobbertekes_lancol(fuggesek, b, mod.figyelo, korlat, egyezes);
+  if (Vege(v)) Tablava(b, t);
+  return v;
+}
+
+// The decomposition's tableau chased with the chase that adds rows: on
+// `mod.tabla` where there is one (built there when it has no cells yet), else
+// on one built here and dropped.
 Lancolas_vege Sort_ad_lancol(const Bemenet& be,
                              const std::vector<Fugges>& fuggesek,
                              const Dontes_modja& mod, uint64_t korlat) {
-  Bovulo_tabla t;
   if (mod.tabla == nullptr) {
+    Bovulo_tabla t;
     Felepit(be.Attributumok, be.Felbontas, t);
-  } else {
-    if (mod.tabla->cellak.empty()) {
-      Felepit(be.Attributumok, be.Felbontas, *mod.tabla);
-    }
-    t = Bovulova(*mod.tabla);
+    return Tobbertekes_lancol(fuggesek, t, mod.figyelo, korlat);
   }
-  if (mod.figyelo != nullptr && mod.tabla != nullptr) {
-    mod.figyelo->Indul(*mod.tabla);
+  if (mod.tabla->cellak.empty()) {
+    Felepit(be.Attributumok, be.Felbontas, *mod.tabla);
   }
-  const Lancolas_vege v = Tobbertekes_lancol(fuggesek, t, mod.figyelo, korlat);
-  if (mod.tabla != nullptr &&
-      (v == Lancolas_vege::kCel || v == Lancolas_vege::kFixpont)) {
-    Tablava(t, *mod.tabla);
-  }
-  return v;
+  return Lancol_tablan(fuggesek, *mod.tabla, nullptr, mod, korlat);
 }
 
 }  // namespace
@@ -82,7 +91,7 @@ void Dont(const Bemenet& be, const std::vector<Fugges>& fuggesek,
       sorok * oszlopok <= mod.lepeses_cella) {
     const Lancolas_vege v =
         Sort_ad_lancol(be, fuggesek, mod, uint64_t{mod.lepeses_sor} * oszlopok);
-    if (v == Lancolas_vege::kCel || v == Lancolas_vege::kFixpont) {
+    if (Vege(v)) {
       d.dontes = Lancolas_dontese(v);
       return;
     }
@@ -123,27 +132,6 @@ Dontes Dont(const Bemenet& be) {
   Dont(be, Oszlopokra(be.Attributumok, be.Fuggesek), Dontes_modja(), d);
   return d.dontes;
 }
-
-namespace {
-
-bool Vege(Lancolas_vege v) {
-  return v == Lancolas_vege::kCel || v == Lancolas_vege::kFixpont;
-}
-
-// The chase that adds rows on `t`, which becomes the final tableau when the
-// chase ends, followed by `mod.figyelo`.
-Lancolas_vege Lancol_tablan(const std::vector<Fugges>& fuggesek, Tabla& t,
-                            const std::vector<uint32_t>* egyezes,
-                            const Dontes_modja& mod, uint64_t korlat) {
-  Bovulo_tabla b = Bovulova(t);
-  if (mod.figyelo != nullptr) mod.figyelo->Indul(t);
-  const Lancolas_vege v =
-      Tobbertekes_lancol(fuggesek, b, mod.figyelo, korlat, egyezes);
-  if (Vege(v)) Tablava(b, t);
-  return v;
-}
-
-}  // namespace
 
 void Kovetkezmenyt_dont(const std::vector<Fugges>& fuggesek, bool illesztesi,
                         const Fugges& cel, const Dontes_modja& mod,
