@@ -5,7 +5,7 @@
 const Leptetes = (() => {
   const $ = (id) => document.getElementById(id);
   const {t, kitolt} = Szoveg;
-  const {elem, nyilakkal, nevek, lepesMondat, allapot, racsTabla, balOszlopai} = Racs;
+  const {elem, nyilakkal, nevek, allapot, racsTabla, balOszlopai} = Racs;
 
   let doc = null;  // the document whose chase is shown
   let lepes = 0;
@@ -13,8 +13,9 @@ const Leptetes = (() => {
   // Told the input line of the step's dependency (0 for none), to mark it.
   let sorra = () => {};
 
+  // A step's sentence is the library's, in the page's language.
   function lepesSzovege(doc, k) {
-    return k > 0 ? lepesMondat(doc, doc.steps[k - 1])
+    return k > 0 ? doc.steps[k - 1].sentence
                  : (doc.steps.length ? t('Initial tableau:')
                                      : t('No chase step applies.'));
   }
@@ -27,7 +28,7 @@ const Leptetes = (() => {
     $('steps-title').hidden = false;
     doc.steps.forEach((l, i) => {
       const li = elem('li');
-      const b = nyilakkal(elem('button', 'lepesgomb'), lepesMondat(doc, l));
+      const b = nyilakkal(elem('button', 'lepesgomb'), l.sentence);
       b.type = 'button';
       b.dataset.lepes = String(i + 1);
       li.appendChild(b);

@@ -113,11 +113,6 @@ const Racs = (() => {
     return ki;
   }
 
-  // A step's sentence, as the library words it in the page's language.
-  function lepesMondat(doc, l) {
-    return l.sentence;
-  }
-
   // The tableau after `k` steps, the cells that step k changed, and the row
   // it added.
   function allapot(doc, k) {
@@ -326,5 +321,5 @@ const Racs = (() => {
     return hely;
   }
 
-  return {elem, nyilakkal, kotojelek, nevek, sorrend, sorban, lepesMondat, nyomtatott, gorget, allapot, racsTabla, balOszlopai};
+  return {elem, nyilakkal, kotojelek, nevek, sorrend, sorban, nyomtatott, gorget, allapot, racsTabla, balOszlopai};
 })();
