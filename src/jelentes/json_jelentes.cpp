@@ -586,7 +586,8 @@ Oldal_mondatai Oldal_mondatokban(const Magyarazat& m) {
     case Feladat::kLezaras:
       s.clear();
       Lezaras_eredmenye(m, s);
-      o.lezart = Sorai(s).empty() ? "" : Sorai(s)[0];
+      // Its one line: X+.
+      o.lezart = s.substr(0, s.find('\n'));
       s.clear();
       Lezaras_lepesei(m, s);
       o.lezaras_lepesei = Sorai(s);

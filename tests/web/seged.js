@@ -89,6 +89,14 @@ async function nyelvre(page, nyelv) {
   if (volt === 'done') await varj(page, elotte);
 }
 
+// Moves the step slider to step `k`, as a student's drag would.
+async function lepesre(page, k) {
+  await page.$eval('#step', (e, s) => {
+    e.value = String(s);
+    e.dispatchEvent(new Event('input', {bubbles: true}));
+  }, k);
+}
+
 // axe-core's WCAG 2.2 AA and best-practice rules on the page as it stands:
 // none broken, and enough of them passed to tell that axe looked. The
 // first call puts axe into the page.
@@ -109,4 +117,4 @@ async function axe_vizsgal(page, cimke) {
 }
 
 module.exports = {nyelvre, letoltesekre, hibak, egyezik, szovegge, futas, varj, fajlt_valaszt, letoltes,
-                  begepel, celt_ir, axe_vizsgal};
+                  begepel, celt_ir, axe_vizsgal, lepesre};

@@ -3,14 +3,7 @@
 // is remembered; axe-core clean in its states; the marks of a step still
 // tell apart; screenshots at 390 and 1280 px to look at.
 const path = require('path');
-const {egyezik, futas, varj, begepel, nyelvre, axe_vizsgal} = require('./seged');
-
-async function lepesre(page, k) {
-  await page.$eval('#step', (e, s) => {
-    e.value = String(s);
-    e.dispatchEvent(new Event('input', {bubbles: true}));
-  }, k);
-}
+const {egyezik, futas, varj, begepel, nyelvre, axe_vizsgal, lepesre} = require('./seged');
 
 async function tema(page) {
   return page.evaluate(() => [document.documentElement.dataset.tema,

@@ -6,7 +6,7 @@ const fs = require('fs');
 const path = require('path');
 const {execFileSync} = require('child_process');
 const {hibak, egyezik, futas, varj, fajlt_valaszt, letoltes, begepel,
-       nyelvre, celt_ir, axe_vizsgal} = require('./seged');
+       nyelvre, celt_ir, axe_vizsgal, lepesre} = require('./seged');
 const {lanc, sokSor} = require('../../bench/bemenetek');
 
 const ESETEK = path.join(__dirname, '..', 'cases');
@@ -16,13 +16,6 @@ const ESETEK = path.join(__dirname, '..', 'cases');
 const RACS_12X10 = 'E,F,H\nA,C,G\nE,F,H\nA,D,H\nC,H,J\nC,F,J\nA,D,J\nB,F,I\n' +
     'A,B,G\nA,D,I\nB,G,H\nB,C,G\n\nA->B\nB->C\nC->D\nD->E\nE->F\nF->G\nG->H\n' +
     'H->I\nI->J\nJ->A\n';
-
-async function lepesre(page, k) {
-  await page.$eval('#step', (e, s) => {
-    e.value = String(s);
-    e.dispatchEvent(new Event('input', {bubbles: true}));
-  }, k);
-}
 
 async function lathato(page, szelekto) {
   return page.$eval(szelekto, (e) => e.offsetParent !== null &&
