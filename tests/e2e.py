@@ -216,11 +216,26 @@ def refused_goals():
         ("A", no_arrow % "A"),
         ("", no_arrow % ""),
         ("A,C", no_arrow % "A,C"),
-        ("A -> C", "'A ' does not occur in any component\n"
-                   "  hint: the name 'A\u2423' begins or ends with a space\n"),
-        ("AB->C", "'AB' does not occur in any component\n"
-                  "  hint: 'AB' runs attribute names together: write A,B\n"),
+        ("A -> Q", "'Q' does not occur in any component\n"),
+        ("AQ->C", "'AQ' does not occur in any component\n"),
+        ("F = {A->B, C, C->A}", "'F = {A->B, C, C->A}' is more than one "
+                                "dependency; ask about one at a time\n"),
+        ("{A\u2192B, B\u2192C}", "'{A\u2192B, B\u2192C}' is more than one "
+                                  "dependency; ask about one at a time\n"),
     ]
+    # Goals in the sheet's notation are read, and the reading said.
+    for goal, read_as in [
+            ("A -> C", "'A -> C' as A->C (spaces and braces round names are "
+                       "not part of them)"),
+            ("AB\u2192C", "'AB\u2192C' as A,B->C (the arrows \u2192 and "
+                          "\u21a0 are -> and ->>; the schema's names are "
+                          "single letters)"),
+            ("{A,B} ->> {C}", "'{A,B} ->> {C}' as A,B->>C (spaces and braces "
+                              "round names are not part of them)")]:
+        status, out, err = run(["--implies", goal, worked], binary=MAGYARAZ)
+        check("goal %r read" % goal, (status, err), (0, ""))
+        check("goal %r reading said" % goal,
+              "\n  --implies: read %s\n" % read_as in out.decode(), True)
     # A goal typed in UTF-8 matches the names of an ISO 8859-2 input.
     latin2 = os.path.join(CASES, "lower_case_and_latin2.in")
     names = read(latin2).split(b"\n")[0].decode("iso-8859-2").split(",")
@@ -351,12 +366,15 @@ def slips(tmp):
          " is UTF-16 text; save it as UTF-8 or ISO 8859-2\n", None),
         ("UTF-16 BE", b"\xfe\xff\x00A\x00,\x00B\x00\n", 1,
          " is UTF-16 text; save it as UTF-8 or ISO 8859-2\n", None),
-        ("run together", b"A,B\nB,C\n\nAB->C\n", 1,
-         "4: 'AB' does not occur in any component\n"
-         "  hint: 'AB' runs attribute names together: write A,B\n", None),
-        ("trailing space", b"A,B \nC\n\nB->C\n", 1,
-         "4: 'B' does not occur in any component\n"
-         "  hint: the name 'B%s' begins or ends with a space\n" % space, None),
+        ("run together", b"A,B\nB,C\n\nAB->C\n", 0,
+         "4: read 'AB->C' as A,B->C (the schema's names are single "
+         "letters)\n", []),
+        ("run together, not letters", b"A1,B\nB,C\n\nA1B->C\n", 1,
+         "4: 'A1B' does not occur in any component\n"
+         "  hint: 'A1B' runs attribute names together: write A1,B\n", None),
+        ("trailing space", b"A,B \nC\n\nB->C\n", 0,
+         "1: read 'A,B ' as A,B (spaces and braces round names are not part "
+         "of them)\n", []),
         ("leading space accepted", b"A, B\n B,C\n\n B->C\n", 0, "",
          [(1, "the name '%sB' begins or ends with a space" % space),
           (2, "the name '%sB' begins or ends with a space" % space),

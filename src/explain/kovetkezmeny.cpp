@@ -90,6 +90,25 @@ int Kerdez(Magyarazat& m, std::string& hiba) {
   m.feladat = Feladat::kKovetkezmeny;
   k.szoveg = Bemenet_kodolasaban(k.szoveg, be.utf8);
   Tippek(m.be.sorok, be, m.tippek);
+  if (!Olvashato(k.szoveg, attr)) {
+    std::vector<std::string> olvasva;
+    unsigned fajtak = 0;
+    std::string ketfele[2];
+    const Atiras a = Fuggest_atir(k.szoveg, attr, Egybetus(attr, be.utf8),
+                                  be.utf8, olvasva, fajtak, ketfele);
+    if (a == Atiras::kKetertelmu ||
+        (a == Atiras::kKesz && olvasva.size() > 1)) {
+      hiba = Kitolt(_("--implies: '{1}' is more than one dependency; ask "
+                      "about one at a time"),
+                    {be.Szoveg(k.szoveg)});
+      return 1;
+    }
+    if (a == Atiras::kKesz) {
+      m.kerdes_olvasatai.push_back({0, "--implies", fajtak, be.Szoveg(k.szoveg),
+                                    be.Szoveg(olvasva[0]), ""});
+      k.szoveg = olvasva[0];
+    }
+  }
   bool tobbertekes = false;
   Nev ismeretlen;
   Funkc_Fugg cel;

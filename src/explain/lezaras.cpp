@@ -61,6 +61,18 @@ int Lezar(Magyarazat& m, std::string& hiba) {
   Tippek(m.be.sorok, be, m.tippek);
   Nevlista x;
   Komponens_bont(l.szoveg, x);
+  std::string olvasva;
+  unsigned fajtak = 0;
+  if (!std::all_of(x.begin(), x.end(),
+                   [&](Nev n) { return Index(attr, n).has_value(); }) &&
+      Halmazt_atir(l.szoveg, attr, Egybetus(attr, be.utf8), be.utf8, olvasva,
+                   fajtak)) {
+    m.kerdes_olvasatai.push_back(
+        {0, "--closure", fajtak, be.Szoveg(l.szoveg), be.Szoveg(olvasva), ""});
+    l.szoveg = olvasva;
+    x.clear();
+    Komponens_bont(l.szoveg, x);
+  }
   std::vector<bool> benne(C);
   for (const Nev& nev : x) {
     const auto p = Index(attr, nev);

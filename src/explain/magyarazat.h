@@ -81,6 +81,9 @@ struct Magyarazat {
 
   Beolvasott be;             // the input; the names point into it
   std::vector<Tipp> tippek;  // slips the input probably holds
+  // How the question's own value (--implies, --closure) was read, beside
+  // the input's readings.
+  std::vector<Olvasat> kerdes_olvasatai;
   std::vector<Fugges> fuggesek;
   bool sort_adhat = false;  // an MVD or a JD: the chase may add rows
   bool lepesekkel = false;  // the steps are kept

@@ -2,6 +2,7 @@
 #define FELBONTAS_INPUT_ELEMZO_H_
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "input/funkc_fugg.h"
 #include "input/kodolas.h"
 #include "input/nevlista.h"
+#include "input/olvasat.h"
 
 // What the parser reads from the two sections of the input.
 struct Bemenet {
@@ -18,12 +20,23 @@ struct Bemenet {
   Funkc_Fugg Fuggesek;
   std::vector<std::string_view> fugges_sorok;  // each dependency's line text
   std::vector<size_t> fugges_sorszamok;        // and its 1-based line number
+  // A named component's name, R1 for R1(A,B), else empty; empty where no
+  // component is named.
+  std::vector<std::string> komponens_nevek;
+  // The lines read in the sheet's notation, and their text in the tool's,
+  // which the lines and names above may point into.
+  std::vector<Olvasat> olvasatok;
+  std::deque<std::string> atirt;
   // Whether the whole input is valid UTF-8. It is read as UTF-8 if so and
   // as ISO 8859-2 otherwise, the same way for every name and line.
   bool utf8 = true;
 
   // Input text, a name or a line, as every rendering shows it.
   std::string Szoveg(std::string_view s) const { return Utf8_kent(s, utf8); }
+  // Component r's name as written, or empty.
+  std::string Komponens_neve(size_t r) const {
+    return r < komponens_nevek.size() ? Szoveg(komponens_nevek[r]) : "";
+  }
 };
 
 // The largest tableau the chase takes on: 12 bytes a cell, 3 GB in all.
@@ -48,6 +61,11 @@ constexpr size_t kLegtobbIsmeretlen = 20;
 // than kLegtobbCella cells (see Tul_nagy_tabla), and UTF-16 text (a byte-order
 // mark FF FE or FE FF). A UTF-8 byte-order mark at the start is skipped.
 // Without `fajlnev` the messages start with the line number.
+// An input that this refuses for names that no component holds is read
+// once more in the sheet's notation (olvasat.h): its component lines anew,
+// then each dependency line that the tool's notation refuses; where that
+// leaves names unknown, the components' names cut into characters. Each
+// such line is in `be.olvasatok`.
 bool Elemez(const std::vector<std::string_view>& sorok,
             const std::string& fajlnev, Bemenet& be, std::string& hiba);
 
@@ -57,6 +75,11 @@ bool Elemez(const std::vector<std::string_view>& sorok,
 bool Fuggest_olvas(std::string_view sor, const Nevlista& attributumok,
                    Nevlista& bal, Nevlista& jobb, bool& tobbertekes,
                    Nev& ismeretlen);
+
+// Whether a dependency line reads in the tool's own notation over the
+// sorted `attr`, or fails there for another reason than a name that is no
+// attribute.
+bool Olvashato(std::string_view sor, const Nevlista& attr);
 
 // Whether a line has the shape of a join dependency: '*(' at the start, ')'
 // at the end, and no arrow. It is one when its reading as another

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "input/bontas.h"
 #include "input/kodolas.h"
 #include "kozos/uzenet.h"
 
@@ -33,6 +34,47 @@ Tipp Nyil_tipp(size_t sor) {
           N_("a component line holds '->': the empty line before the "
              "dependencies is probably missing"),
           "", ""};
+}
+
+Tipp Unicode_nyil_tipp(size_t sor) {
+  return {sor,
+          N_("a component line holds an arrow: the empty line before the "
+             "dependencies is probably missing"),
+          "", ""};
+}
+
+// Whether a component line holds an arrow: '->', or one of the sheet's in
+// UTF-8 input.
+bool Nyilas(std::string_view sor, bool utf8) {
+  return sor.find("->") != std::string_view::npos ||
+         (utf8 && (sor.find("\xe2\x86\x92") != std::string_view::npos ||
+                   sor.find("\xe2\x86\xa0") != std::string_view::npos));
+}
+
+Tipp Nyil_tipp(std::string_view sor, size_t r) {
+  return sor.find("->") != std::string_view::npos ? Nyil_tipp(r)
+                                                  : Unicode_nyil_tipp(r);
+}
+
+// R(A,B: a named component whose closing parenthesis is missing, and
+// whose names hold `nev`; the line as it was meant, or empty.
+std::string Zarojel_nelkul(const Bemenet& be, std::string_view sor, Nev nev) {
+  const size_t p = sor.find('(');
+  if (p == 0 || p == std::string_view::npos ||
+      sor.find(')') != std::string_view::npos) {
+    return "";
+  }
+  for (size_t i = 0; i < p; ++i) {
+    const auto c = static_cast<unsigned char>(sor[i]);
+    if (c == ',' || c == '{' || c == '}') return "";
+  }
+  Nevlista nevek;
+  Komponens_bont(sor.substr(p + 1), nevek);
+  for (Nev n : nevek) {
+    const size_t k = n.find_first_not_of(' ');
+    if (k != Nev::npos && n.substr(k) == nev) return be.Szoveg(sor) + ")";
+  }
+  return "";
 }
 
 Tipp Ures_tipp() {
@@ -149,9 +191,7 @@ void Tippek(const std::vector<std::string_view>& sorok, const Bemenet& be,
   if (ures) ki.push_back(Ures_bemenet_tipp());
   if (n == 0 && sorok.size() > 1 && !ures) ki.push_back(Ures_tipp());
   for (size_t r = 0; r < be.Felbontas.size(); ++r) {
-    if (sorok[r].find("->") != std::string_view::npos) {
-      ki.push_back(Nyil_tipp(r + 1));
-    }
+    if (Nyilas(sorok[r], be.utf8)) ki.push_back(Nyil_tipp(sorok[r], r + 1));
     for (Nev nev : be.Felbontas[r]) {
       if (Szokozzel(nev)) ki.push_back(Szokoz_tipp(be, nev, r + 1));
     }
@@ -180,6 +220,22 @@ void Tippek(const std::vector<std::string_view>& sorok, const Bemenet& be,
 std::string Magyarazo_tipp(const std::vector<std::string_view>& sorok,
                            const Bemenet& be, Nev nev) {
   if (Nem_szoveg(sorok)) return Nem_szoveg_tipp().Szoveg();
+  const size_t n = Komponens_sorok(sorok);
+  for (size_t r = 0; r < n; ++r) {
+    const std::string zarva = Zarojel_nelkul(be, sorok[r], nev);
+    if (!zarva.empty()) {
+      return Kitolt(_("line {1}: '{2}' has no closing parenthesis: write {3}"),
+                    {std::to_string(r + 1), be.Szoveg(sorok[r]), zarva});
+    }
+  }
+  // An arrow of the sheet's, in UTF-8, in a file that is no UTF-8.
+  if (!be.utf8 && (nev.find("\xe2\x86\x92") != Nev::npos ||
+                   nev.find("\xe2\x86\xa0") != Nev::npos)) {
+    return Kitolt(_("'{1}' holds an arrow written in UTF-8, in a file that "
+                    "is not UTF-8: write -> (or ->> for \xe2\x86\xa0), or "
+                    "save the whole file as UTF-8"),
+                  {be.Szoveg(nev)});
+  }
   const std::string reszek = Szetvalaszt(be, nev);
   if (!reszek.empty()) {
     return Kitolt(_("'{1}' runs attribute names together: write {2}"),
@@ -244,11 +300,10 @@ std::string Magyarazo_tipp(const std::vector<std::string_view>& sorok,
       }
     }
   }
-  const size_t n = Komponens_sorok(sorok);
   for (size_t r = 0; r < n; ++r) {
-    if (sorok[r].find("->") != std::string_view::npos) {
-      return Kitolt(_("line {1}: {2}"),
-                    {std::to_string(r + 1), Nyil_tipp(r + 1).Szoveg()});
+    if (Nyilas(sorok[r], be.utf8)) {
+      return Kitolt(_("line {1}: {2}"), {std::to_string(r + 1),
+                                         Nyil_tipp(sorok[r], r + 1).Szoveg()});
     }
   }
   if (n == 0) return Ures_tipp().Szoveg();

@@ -37,7 +37,11 @@ std::string Kulcs_szoveg(Halmaz h, const Bemenet& be, const Iras& ir) {
   return ir.nev("{") + (h == 0 ? "" : Halmaz_nevei(h, be, ir)) + ir.nev("}");
 }
 
-std::string Komponens_jele(size_t i) { return "R" + Szam(i + 1); }
+// The name the input gives component i, else R and its number.
+std::string Komponens_jele(size_t i, const Bemenet& be) {
+  const std::string nev = be.Komponens_neve(i);
+  return nev.empty() ? "R" + Szam(i + 1) : nev;
+}
 
 std::string Halmaz_szoveg(Halmaz h, const Bemenet& be, const Iras& ir) {
   return ir.nev("{") + Halmaz_nevei(h, be, ir) + ir.nev("}");
@@ -45,7 +49,7 @@ std::string Halmaz_szoveg(Halmaz h, const Bemenet& be, const Iras& ir) {
 
 std::string Komponens_neve(size_t i, Halmaz h, const Bemenet& be,
                            const Iras& ir) {
-  return Komponens_jele(i) + " = " + Halmaz_szoveg(h, be, ir);
+  return ir.nev(Komponens_jele(i, be)) + " = " + Halmaz_szoveg(h, be, ir);
 }
 
 std::string Sertes_mondat(const Komponens_elemzes& k, size_t i,
@@ -167,7 +171,7 @@ Komponensek_mondatai Komponensek_mondatokban(const Magyarazat& m,
   for (size_t i = 0; i < e.komponensek.size(); ++i) {
     const Komponens_elemzes& k = e.komponensek[i];
     Komponens_mondatai& km = ki.komponensek.emplace_back();
-    km.jel = Komponens_jele(i);
+    km.jel = ir.nev(Komponens_jele(i, be));
     km.halmaz = Halmaz_szoveg(k.oszlopok, be, ir);
     if (!k.elemezve) {
       km.nem_elemzett = Kitolt(ir.minta(_("Not analysed: it has more than {1} "

@@ -31,7 +31,7 @@ void Szovegesen(const Magyarazat& m, std::string& ki, const Kiiro* ir) {
   ki += _("Components (rows):");
   ki += "\n";
   for (uint32_t r = 0; r < be.Felbontas.size(); ++r) {
-    ki += "  " + Szam(r + 1) + " " + be.Szoveg(be.komponens_sorok[r]) + "\n";
+    ki += "  " + Szam(r + 1) + " " + Komponens_sora(be, r) + "\n";
     ha_nagy();
   }
   ki += "\n";

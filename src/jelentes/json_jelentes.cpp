@@ -222,6 +222,33 @@ json Figyelmeztetesek(const Magyarazat& m) {
   return ki;
 }
 
+// The lines read in the sheet's notation; `line` 0 with `option` for the
+// question's own value.
+json Olvasatok_json(const Magyarazat& m) {
+  json ki = json::array();
+  for (const Olvasat* o : Olvasatok(m)) {
+    ki.push_back({{"line", o->sor},
+                  {"option", o->sor == 0 ? json(o->hely) : json(nullptr)},
+                  {"written", o->eredeti},
+                  {"read", o->olvasva},
+                  {"name", o->nev.empty() ? json(nullptr) : json(o->nev)},
+                  {"kinds", o->Fajtak()},
+                  {"text", o->Angolul()}});
+  }
+  return ki;
+}
+
+// The components' names where the input names them, else null.
+json Komponensnevek(const Bemenet& be) {
+  if (be.komponens_nevek.empty()) return nullptr;
+  json ki = json::array();
+  for (size_t r = 0; r < be.Felbontas.size(); ++r) {
+    const std::string nev = be.Komponens_neve(r);
+    ki.push_back(nev.empty() ? json(nullptr) : json(nev));
+  }
+  return ki;
+}
+
 // The columns, numbered from 1, in the order the lists meant for reading
 // take (A2 before A10); null where that is the columns' own order.
 json Olvasasi_sorrend(const Bemenet& be) {
@@ -250,6 +277,8 @@ json Lancolas(const Magyarazat& m, bool kivonat) {
   j["final"] = m.racs ? Racs(m.vegso) : json(nullptr);
   j["step_count"] = m.lepesszam;
   j["warnings"] = Figyelmeztetesek(m);
+  j["readings"] = Olvasatok_json(m);
+  j["component_names"] = Komponensnevek(be);
   return j;
 }
 
@@ -488,6 +517,8 @@ void Tabla_nelkul(const Magyarazat& m, F valasz, const Kiiro& ir) {
   j["multivalued"] = m.sort_adhat;
   j["dependencies"] = json(kHelye);
   j["warnings"] = Figyelmeztetesek(m);
+  j["readings"] = Olvasatok_json(m);
+  j["component_names"] = Komponensnevek(be);
   valasz(j);
   j["format"] = kJsonFormatum;
   Listakkal(j.dump(-1, ' ', false, json::error_handler_t::replace),

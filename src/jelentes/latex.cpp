@@ -166,15 +166,24 @@ void Lancolas_latexben(const Magyarazat& m, std::string& ki) {
 }
 
 void Tippek_latexben(const Magyarazat& m, std::string& ki) {
-  if (m.tippek.empty()) return;
-  Cim(_("Hints:"), ki);
+  if (!m.tippek.empty()) {
+    Cim(_("Hints:"), ki);
+    ki += "\\begin{itemize}\n";
+    for (const Tipp& t : m.tippek) {
+      ki += "\\item{} " +
+            Latex_szoveg(t.sor == 0 ? t.Szoveg()
+                                    : Kitolt(_("line {1}: {2}"),
+                                             {Szam(t.sor), t.Szoveg()})) +
+            "\n";
+    }
+    ki += "\\end{itemize}\n";
+  }
+  const std::vector<const Olvasat*> olvasatok = Olvasatok(m);
+  if (olvasatok.empty()) return;
+  Cim(_("Read in the sheet's notation:"), ki);
   ki += "\\begin{itemize}\n";
-  for (const Tipp& t : m.tippek) {
-    ki += "\\item{} " +
-          Latex_szoveg(t.sor == 0 ? t.Szoveg()
-                                  : Kitolt(_("line {1}: {2}"),
-                                           {Szam(t.sor), t.Szoveg()})) +
-          "\n";
+  for (const Olvasat* o : olvasatok) {
+    ki += "\\item{} " + Latex_szoveg(o->Szoveg()) + "\n";
   }
   ki += "\\end{itemize}\n";
 }
@@ -317,10 +326,7 @@ void Tablaval_latexben(const Magyarazat& m, std::string& ki) {
     Cim(_("Components (rows):"), ki);
     Lista(
         be.Felbontas.size(),
-        [&](size_t r) {
-          return Latex_szoveg(be.Szoveg(be.komponens_sorok[r]));
-        },
-        ki, 2);
+        [&](size_t r) { return Latex_szoveg(Komponens_sora(be, r)); }, ki, 2);
   }
   Lancolas_latexben(m, ki);
   ki += "\n\\medskip\n";

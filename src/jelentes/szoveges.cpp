@@ -327,16 +327,37 @@ std::string Lepes_mondat(const Magyarazat& m, const Lepes& l, const Iras& ir) {
                  ir.szimbolum(l.regi, l.oszlop), ir.szimbolum(l.uj, l.oszlop)});
 }
 
+std::vector<const Olvasat*> Olvasatok(const Magyarazat& m) {
+  std::vector<const Olvasat*> ki;
+  for (const Olvasat& o : m.be.bemenet.olvasatok) ki.push_back(&o);
+  for (const Olvasat& o : m.kerdes_olvasatai) ki.push_back(&o);
+  return ki;
+}
+
+std::string Komponens_sora(const Bemenet& be, size_t r) {
+  const std::string nev = be.Komponens_neve(r);
+  const std::string sor = be.Szoveg(be.komponens_sorok[r]);
+  return nev.empty() ? sor : nev + " = " + sor;
+}
+
 void Tippek_szovegesen(const Magyarazat& m, std::string& ki) {
-  if (m.tippek.empty()) return;
-  ki += _("Hints:");
-  ki += "\n";
-  for (const Tipp& t : m.tippek) {
-    ki += "  " +
+  if (!m.tippek.empty()) {
+    ki += _("Hints:");
+    ki += "\n";
+    for (const Tipp& t : m.tippek) {
+      ki +=
+          "  " +
           (t.sor == 0 ? t.Szoveg()
                       : Kitolt(_("line {1}: {2}"), {Szam(t.sor), t.Szoveg()})) +
           "\n";
+    }
+    ki += "\n";
   }
+  const std::vector<const Olvasat*> olvasatok = Olvasatok(m);
+  if (olvasatok.empty()) return;
+  ki += _("Read in the sheet's notation:");
+  ki += "\n";
+  for (const Olvasat* o : olvasatok) ki += "  " + o->Szoveg() + "\n";
   ki += "\n";
 }
 

@@ -30,8 +30,13 @@ std::vector<std::pair<uint32_t, uint32_t>> Oszlopcsoportok(
     const std::vector<size_t>& szeles, size_t cimke, size_t sorhossz);
 // A tableau as a grid of padded symbols under the attribute names.
 void Racs(const Tabla& t, const Bemenet& be, std::string& ki);
-// The input's slips, if any, under "Hints:".
+// The input's slips, if any, under "Hints:", then the lines read in the
+// sheet's notation.
 void Tippek_szovegesen(const Magyarazat& m, std::string& ki);
+// The input's readings and the question's, in that order.
+std::vector<const Olvasat*> Olvasatok(const Magyarazat& m);
+// Component r's line as the reports list it: "R1 = A,B" where it is named.
+std::string Komponens_sora(const Bemenet& be, size_t r);
 // The attributes, numbered.
 void Attributumok(const Bemenet& be, std::string& ki);
 // The dependencies, numbered, the multivalued ones marked.

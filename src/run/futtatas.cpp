@@ -8,7 +8,7 @@
 #include "tableau/lancolas.h"
 
 int Futtat(const std::string& bemenet, const std::string& kimenet,
-           std::string& hiba) {
+           std::string& hiba, std::string& figyelmeztetes) {
   // Before the input is opened, which would block on a FIFO.
   if (Ugyanaz_a_fajl(bemenet, kimenet)) {
     hiba = Kitolt(_("{1}: is the input file; refusing to overwrite it"),
@@ -17,6 +17,10 @@ int Futtat(const std::string& bemenet, const std::string& kimenet,
   }
   Beolvasott be;
   if (!Beolvas(bemenet, be, hiba)) return 1;
+  for (const Olvasat* o : Fajtankent_elso(be.bemenet.olvasatok)) {
+    if (!figyelmeztetes.empty()) figyelmeztetes += "\n";
+    figyelmeztetes += o->Szoveg(Bemenet_neve(bemenet));
+  }
   const Dontes d = Dont(be.bemenet);
   if (d != Dontes::kVesztesegmentes && d != Dontes::kNemVesztesegmentes) {
     hiba = d == Dontes::kTul_nagy_tabla

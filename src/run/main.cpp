@@ -42,8 +42,11 @@ int main(int argc, char** argv) {
   if (Indul(argc, argv, "felbontas", 2, 0, {}, kHasznalat, kSugo, p, allapot)) {
     return allapot;
   }
-  std::string hiba;
-  allapot = Futtat(p.fajlok[0], p.fajlok[1], hiba);
+  std::string hiba, figyelmeztetes;
+  allapot = Futtat(p.fajlok[0], p.fajlok[1], hiba, figyelmeztetes);
+  if (!figyelmeztetes.empty()) {
+    Kiir(Hibakent("felbontas", figyelmeztetes), stderr);
+  }
   if (allapot != 0) Kiir(Hibakent("felbontas", hiba), stderr);
   return allapot;
 }

@@ -91,10 +91,8 @@ TEST(Kovetkezmenyt_dont, RefusesAGoalOfUnknownNames) {
       {"A->Q", "--implies: 'Q' does not occur in any component"},
       {"Q->>A", "--implies: 'Q' does not occur in any component"},
       {"A->>", "--implies: '' does not occur in any component"},
-      {"A, B->C",
-       "--implies: ' B' does not occur in any component\n"
-       "  hint: the name '\xe2\x90\xa3"
-       "B' begins or ends with a space"},
+      {"A, Q->C", "--implies: 'Q' does not occur in any component"},
+      {"AQ\xe2\x86\x92" "C", "--implies: 'AQ' does not occur in any component"},
       {"A",
        "--implies: 'A' is not a dependency; write one as A->C, A->>C or "
        "*(A,B)(B,C)"},

@@ -66,10 +66,8 @@ TEST(Elemez, RefusesNamesThatNoComponentHolds) {
        "in.txt:4: 'AB->' does not occur in any component"},
       {"A,B\n\n->B\n", "in.txt:3: '' does not occur in any component"},
       {"A,B\n\nA->B\nA->C\n", "in.txt:4: 'C' does not occur in any component"},
-      {"A,B\n\nA, B->B\n",
-       "in.txt:3: ' B' does not occur in any component\n"
-       "  hint: the name '\xe2\x90\xa3"
-       "B' begins or ends with a space"},
+      {"A,B\n\nA, Q->B\n",
+       "in.txt:3: 'Q' does not occur in any component"},
       {"A,B\r\n\r\nA->b\r\n",
        "in.txt:3: 'b' does not occur in any component\n"
        "  hint: 'b' differs from the attribute 'B' only in case"},
