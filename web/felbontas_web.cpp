@@ -76,9 +76,11 @@ char* fb_bemenet(int hossz) {
 // 0 whether that dependency follows, 1 what the closure of those attributes
 // is, 2 the decomposition into that form (3nf, bcnf or 4nf, read as
 // --normalize reads it). Gives the JSON the page shows, each step with its
-// sentence in Hungarian when `magyar` is set; returns the exit status of
+// sentence in Hungarian when `magyar` is set, and in the sheet's notation
+// (AB→C) when `tankonyvi` is; returns the exit status of
 // felbontas-magyaraz (0, 1, 2 or 3).
-int fb_futtat(const char* cel, int cel_hossz, int mod, int magyar) {
+int fb_futtat(const char* cel, int cel_hossz, int mod, int magyar,
+              int tankonyvi) {
   const std::string szoveg(cel, std::max(cel_hossz, 0));
   Normalforma forma = Normalforma::k3NF;
   if (cel_hossz >= 0 && mod == 2 && !Normalformaja(szoveg, forma)) {
@@ -93,7 +95,8 @@ int fb_futtat(const char* cel, int cel_hossz, int mod, int magyar) {
   if (allapot != 0) return allapot;
   // The sentences in the page's language; the document itself is English.
   const bool hu = magyar != 0 && Magyarul();
-  const Oldal_mondatai mondatok = Oldal_mondatokban(*m);
+  const Oldal_mondatai mondatok = Oldal_mondatokban(
+      *m, tankonyvi != 0 ? Jeloles::kTankonyvi : Jeloles::kSajat);
   if (hu) std::setlocale(LC_MESSAGES, "C");
   Jsonban(*m, eredmenyek[0], true, &mondatok);
   return allapot;
@@ -103,8 +106,10 @@ int fb_futtat(const char* cel, int cel_hossz, int mod, int magyar) {
 // text report, 2 the output file as felbontas writes it (empty for an
 // implication, the proposal as an input for normalizing), 3 the LaTeX
 // document; the report and the LaTeX document in
-// Hungarian when `magyar` is set (from the catalog embedded at /locale).
-void fb_letoltes(int mit, int magyar) {
+// Hungarian when `magyar` is set (from the catalog embedded at /locale),
+// and in the sheet's notation when `tankonyvi` is.
+void fb_letoltes(int mit, int magyar, int tankonyvi) {
+  const Jeloles j = tankonyvi != 0 ? Jeloles::kTankonyvi : Jeloles::kSajat;
   std::string& ki = eredmenyek[2];
   ki.clear();
   ki.shrink_to_fit();
@@ -114,7 +119,7 @@ void fb_letoltes(int mit, int magyar) {
       Jsonban(*m, ki);
       break;
     case 1:
-      Szovegesen(*m, ki);
+      Szovegesen(*m, ki, j);
       break;
     case 2:
       // The output file: felbontas's, or the proposal as an input.
@@ -132,7 +137,7 @@ void fb_letoltes(int mit, int magyar) {
       }
       break;
     default:
-      Latexben(*m, ki);
+      Latexben(*m, ki, j);
       break;
   }
   if (hu) std::setlocale(LC_MESSAGES, "C");

@@ -50,7 +50,7 @@ const Futtato = (() => {
     fut = false;
   }
 
-  // {bajtok, cel, mod, magyar}, as the worker takes them.
+  // {bajtok, cel, mod, magyar, tankonyvi}, as the worker takes them.
   function indit(uzenet) {
     leallit();
     if (!dolgozo) dolgozo = uj();

@@ -110,7 +110,8 @@
                      : normal ? new TextEncoder().encode($('normal-form').value)
                               : null;
     const mod = FELADATOK[feladat] || 0;
-    Futtato.indit({bajtok, cel, mod, magyar: Szoveg.nyelv() === 'hu'});
+    Futtato.indit({bajtok, cel, mod, magyar: Szoveg.nyelv() === 'hu',
+                   tankonyvi: tankonyvi()});
   }
 
   function feladatotAllit(uj) {
@@ -228,7 +229,8 @@
     }).join('\n');
   }
 
-  // The input's slips beside it.
+  // The input's slips beside it, and the lines read in the sheet's
+  // notation, each sentence in the page's language from the library.
   function tippek(doc) {
     const hely = $('warnings');
     hely.textContent = '';
@@ -239,6 +241,12 @@
       hely.appendChild(elem('li', '', w.line
           ? kitolt(t('line {1}: {2}'), w.line, szoveg) : szoveg));
     }
+    const olvasatok = $('readings');
+    olvasatok.textContent = '';
+    const mondatok = (doc && doc.readings_text) || [];
+    ((doc && doc.readings) || []).forEach((r, i) => {
+      olvasatok.appendChild(elem('li', '', mondatok[i] || r.text));
+    });
   }
 
   function torol() {
@@ -439,6 +447,27 @@
     temat();
   }
 
+  // The sheet's notation (AB→C, R1(A,B)) for the sentences and reports,
+  // kept with the language.
+  function tankonyvi() {
+    try {
+      return localStorage.getItem('felbontas.jeloles') === 'tankonyvi';
+    } catch (e) {
+      return $('notation').getAttribute('aria-pressed') === 'true';
+    }
+  }
+
+  function jelolesre(uj) {
+    try {
+      localStorage.setItem('felbontas.jeloles', uj ? 'tankonyvi' : 'sajat');
+    } catch (e) { /* a page without storage keeps the choice for now */ }
+    $('notation').setAttribute('aria-pressed', String(uj));
+    if (eredmeny && eredmeny.doc) {
+      visszaLepes = Leptetes.lepes();
+      ellenoriz();
+    }
+  }
+
   // ---- Input -------------------------------------------------------------
 
   // A file too large to edit is shown in part; its bytes are checked as
@@ -594,6 +623,9 @@
     }
     $('theme').addEventListener('click', () => temara(
         document.documentElement.dataset.tema === 'sotet' ? 'vilagos' : 'sotet'));
+    $('notation').setAttribute('aria-pressed', String(tankonyvi()));
+    $('notation').addEventListener('click', () => jelolesre(
+        $('notation').getAttribute('aria-pressed') !== 'true'));
     // #present opens the presentation view once there are steps to show.
     vetitesre = location.hash === '#present';
     linkbol(Megosztas.olvas(location.hash), true);

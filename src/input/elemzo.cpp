@@ -247,7 +247,8 @@ bool Olvas(const std::vector<std::string_view>& sorok,
   Tomorit(be.Attributumok, tomoritve);
   if (!nevesitett) be.komponens_nevek.clear();
   if (mod != Mod::kSajat && !Sema_felul(be, fajlnev, hiba)) return false;
-  const bool egybetus = Egybetus(be.Attributumok, be.utf8);
+  be.egybetus = Egybetus(be.Attributumok, be.utf8);
+  const bool egybetus = be.egybetus;
 
   // Every name that no component holds is named, each once with the line
   // it is first on, up to kLegtobbIsmeretlen; the lines past them are

@@ -27,6 +27,8 @@ struct Bemenet {
   // which the lines and names above may point into.
   std::vector<Olvasat> olvasatok;
   std::deque<std::string> atirt;
+  // Whether every attribute is one character (Egybetus).
+  bool egybetus = false;
   // Whether the whole input is valid UTF-8. It is read as UTF-8 if so and
   // as ISO 8859-2 otherwise, the same way for every name and line.
   bool utf8 = true;

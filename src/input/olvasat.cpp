@@ -223,8 +223,12 @@ std::vector<std::string_view> Betuk(std::string_view szoveg, bool utf8) {
 }
 
 bool Egybetus(const Nevlista& attributumok, bool utf8) {
-  return std::all_of(attributumok.begin(), attributumok.end(),
-                     [&](Nev a) { return Betuk(a, utf8).size() == 1; });
+  return std::all_of(attributumok.begin(), attributumok.end(), [&](Nev a) {
+    if (a.size() == 1) return true;
+    if (!utf8 || a.empty()) return false;
+    const auto b = static_cast<unsigned char>(a[0]);
+    return a.size() == (b >= 0xF0 ? 4u : b >= 0xE0 ? 3u : b >= 0xC0 ? 2u : 1u);
+  });
 }
 
 bool Komponenst_atir(std::string_view sor, std::string& ki, std::string& nev,

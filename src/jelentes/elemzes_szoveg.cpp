@@ -19,7 +19,7 @@ std::string Halmaz_nevei(Halmaz h, const Bemenet& be, const Iras& ir) {
 namespace {
 
 std::string Fd_szoveg(const Fd& f, const Bemenet& be, const Iras& ir) {
-  return Halmaz_nevei(f.bal, be, ir) + ir.nev("->") +
+  return Halmaz_nevei(f.bal, be, Oldalkent(ir)) + Nyil(ir, false) +
          ir.nev(be.Szoveg(be.Attributumok[f.jobb]));
 }
 
@@ -44,12 +44,15 @@ std::string Komponens_jele(size_t i, const Bemenet& be) {
 }
 
 std::string Halmaz_szoveg(Halmaz h, const Bemenet& be, const Iras& ir) {
+  if (ir.tankonyvi) return ir.nev("(") + Halmaz_nevei(h, be, ir) + ir.nev(")");
   return ir.nev("{") + Halmaz_nevei(h, be, ir) + ir.nev("}");
 }
 
+// "R1 = {A,B}", or R1(A,B) in the sheet's notation.
 std::string Komponens_neve(size_t i, Halmaz h, const Bemenet& be,
                            const Iras& ir) {
-  return ir.nev(Komponens_jele(i, be)) + " = " + Halmaz_szoveg(h, be, ir);
+  return ir.nev(Komponens_jele(i, be)) + (ir.tankonyvi ? "" : " = ") +
+         Halmaz_szoveg(h, be, ir);
 }
 
 std::string Sertes_mondat(const Komponens_elemzes& k, size_t i,
@@ -58,7 +61,9 @@ std::string Sertes_mondat(const Komponens_elemzes& k, size_t i,
   const std::string r = Komponens_neve(i, k.oszlopok, be, ir);
   const std::string bal = Halmaz_nevei(s.bal, be, ir);
   const std::string jobb = Halmaz_nevei(s.jobb, be, ir);
-  const std::string fugges = bal + ir.nev(s.mvd ? "->>" : "->") + jobb;
+  const std::string fugges = Halmaz_nevei(s.bal, be, Oldalkent(ir)) +
+                             Nyil(ir, s.mvd) +
+                             Halmaz_nevei(s.jobb, be, Oldalkent(ir));
   switch (s.forma) {
     case Normalforma::k2NF:
       return Kitolt(ir.minta(_("2NF fails: {1} holds in {2}, {3} is a proper "
@@ -126,8 +131,7 @@ Sema_mondatai Sema_mondatokban(const Magyarazat& m, const Iras& ir) {
   if (e.tobbertekes) {
     ki.mvdk_cime = ir.minta(_("Multivalued dependencies, as given:"));
     for (size_t d = 0; d < m.fuggesek.size(); ++d) {
-      if (m.fuggesek[d].tobbertekes)
-        ki.mvdk.push_back(ir.nev(be.Szoveg(be.fugges_sorok[d])));
+      if (m.fuggesek[d].tobbertekes) ki.mvdk.push_back(Fugges_sora(be, d, ir));
     }
   }
   return ki;
@@ -172,6 +176,7 @@ Komponensek_mondatai Komponensek_mondatokban(const Magyarazat& m,
     const Komponens_elemzes& k = e.komponensek[i];
     Komponens_mondatai& km = ki.komponensek.emplace_back();
     km.jel = ir.nev(Komponens_jele(i, be));
+    km.egyenlo = ir.tankonyvi ? "" : " = ";
     km.halmaz = Halmaz_szoveg(k.oszlopok, be, ir);
     if (!k.elemezve) {
       km.nem_elemzett = Kitolt(ir.minta(_("Not analysed: it has more than {1} "
@@ -226,7 +231,7 @@ void Komponensek_elemzese(const Magyarazat& m, std::string& ki,
     return;
   }
   for (const Komponens_mondatai& k : s.komponensek) {
-    ki += "\n" + k.jel + " = " + k.halmaz + "\n";
+    ki += "\n" + k.jel + k.egyenlo + k.halmaz + "\n";
     if (!k.nem_elemzett.empty()) {
       ki += "  " + k.nem_elemzett + "\n";
       continue;

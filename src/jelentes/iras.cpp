@@ -92,6 +92,12 @@ void Karakter(std::string_view s, size_t eleje, size_t vege, uint32_t c,
     case 0x2205:
       ki += "\\ensuremath{\\emptyset}";
       return;
+    case 0x2192:
+      ki += "\\ensuremath{\\rightarrow}";
+      return;
+    case 0x21A0:
+      ki += "\\ensuremath{\\twoheadrightarrow}";
+      return;
     default:
       break;
   }
@@ -206,5 +212,54 @@ std::string Latex_fejlec(std::string_view utf8) {
   return Latex_szoveg(utf8.substr(0, i)) + "\\ldots{}";
 }
 
+namespace {
+
+// A template's arrows as the sheet's.
+std::string Tankonyvi_minta(std::string_view minta) {
+  std::string ki;
+  for (size_t i = 0; i < minta.size();) {
+    if (minta.substr(i, 3) == "->>") {
+      ki += "\u21a0";
+      i += 3;
+    } else if (minta.substr(i, 2) == "->") {
+      ki += "\u2192";
+      i += 2;
+    } else {
+      ki += minta[i++];
+    }
+  }
+  return ki;
+}
+
+const Iras kTankonyviIras = {Valtozatlan, Szimbolum, Tankonyvi_minta, true};
+const Iras kTankonyviLatexIras = {Latex_szoveg, Latex_szimbolum, Latex_minta,
+                                  true};
+
+}  // namespace
+
 const Iras kSzovegesIras = {Valtozatlan, Szimbolum, Valtozatlan};
 const Iras kLatexIras = {Latex_szoveg, Latex_szimbolum, Latex_minta};
+
+const Iras& Szoveges_iras(Jeloles j) {
+  return j == Jeloles::kTankonyvi ? kTankonyviIras : kSzovegesIras;
+}
+const Iras& Latex_iras(Jeloles j) {
+  return j == Jeloles::kTankonyvi ? kTankonyviLatexIras : kLatexIras;
+}
+
+Iras Oldalkent(const Iras& ir) {
+  Iras ki = ir;
+  ki.osszeir = ir.tankonyvi;
+  return ki;
+}
+
+std::string Latex_betu_szerint(std::string_view utf8) {
+  std::string ki;
+  for (size_t i = 0;;) {
+    const size_t j = utf8.find("->", i);
+    ki += Latex_szoveg(utf8.substr(i, j == std::string_view::npos ? j : j - i));
+    if (j == std::string_view::npos) return ki;
+    ki += "-{}";
+    i = j + 1;
+  }
+}

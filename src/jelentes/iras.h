@@ -15,10 +15,28 @@ struct Iras {
   std::string (*szimbolum)(Kod kod, uint32_t oszlop);
   // A message template: its own text, with its {N} places kept.
   std::string (*minta)(std::string_view minta);
+  // The sheet's notation: arrows as → and ↠, components as R1(A,B), and
+  // the names of a dependency's sides run together where every name is
+  // one character (`osszeir`).
+  bool tankonyvi = false;
+  bool osszeir = false;
 };
+
+// How the reports write dependencies: as the tool reads them (A,B->C), or
+// as an exercise sheet does (AB→C).
+enum class Jeloles { kSajat, kTankonyvi };
 
 extern const Iras kSzovegesIras;
 extern const Iras kLatexIras;
+const Iras& Szoveges_iras(Jeloles j);
+const Iras& Latex_iras(Jeloles j);
+
+// `ir` for a dependency's sides: in the sheet's notation their names run
+// together where every name is one character.
+Iras Oldalkent(const Iras& ir);
+
+// LaTeX text as Latex_szoveg gives it, with "->" kept as typed.
+std::string Latex_betu_szerint(std::string_view utf8);
 
 // UTF-8 text as LaTeX text for pdflatex with T1 fonts: every special
 // character escaped, ligatures broken, and a character that a basic TeX

@@ -13,9 +13,9 @@ std::string Zarojelben(Halmaz h, const Bemenet& be, const Iras& ir) {
 std::string Vagas_mondat(const Normalizalasi_lepes& l, Normalforma forma,
                          const Bemenet& be, const Iras& ir) {
   auto z = [&](Halmaz h) { return Zarojelben(h, be, ir); };
-  const std::string fugges = Halmaz_nevei(l.bal, be, ir) +
-                             ir.nev(l.mvd ? "->>" : "->") +
-                             Halmaz_nevei(l.jobb, be, ir);
+  const std::string fugges = Halmaz_nevei(l.bal, be, Oldalkent(ir)) +
+                             Nyil(ir, l.mvd) +
+                             Halmaz_nevei(l.jobb, be, Oldalkent(ir));
   return Kitolt(
       ir.minta(_("In {1}, {2} breaks {3}: {4} is not a superkey of "
                  "it. It is split into {5} and {6}.")),
@@ -113,26 +113,28 @@ void Javaslat_ellenorzese(const Magyarazat& m, std::string& ki,
   ki += "\n" + Javaslat_ellenorzott(m, ir) + "\n";
 }
 
-void Normalizalas_szovegesen(const Magyarazat& m, std::string& ki) {
+void Normalizalas_szovegesen(const Magyarazat& m, std::string& ki,
+                             const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
   Tippek_szovegesen(m, ki);
   ki += Normalizalas_cime(m) + "\n\n";
   Attributumok(be, ki);
-  Fuggosegek(m, ki);
-  Sema_elemzese(m, ki, kSzovegesIras);
+  Fuggosegek(m, ki, ir);
+  Sema_elemzese(m, ki, ir);
   ki += "\n";
   ki += _("Derivation:");
   ki += "\n";
-  Levezetes(m, ki);
+  Levezetes(m, ki, ir);
   ki += "\n";
   ki += _("Proposal:");
   ki += "\n";
   const Normalizalas& n = m.normalizalas;
   for (size_t i = 0; i < n.felbontas.size(); ++i) {
-    ki += "  " + Szam(i + 1) + " " + Halmaz_nevei(n.felbontas[i], be) + "\n";
+    ki +=
+        "  " + Szam(i + 1) + " " + Halmaz_nevei(n.felbontas[i], be, ir) + "\n";
   }
   ki += "\n";
   ki += _("Check of the proposal:");
   ki += "\n";
-  Javaslat_ellenorzese(m, ki);
+  Javaslat_ellenorzese(m, ki, ir);
 }

@@ -5,22 +5,24 @@
 
 namespace {
 
-void Szovegesen(const Magyarazat& m, std::string& ki, const Kiiro* ir) {
+void Szovegesen(const Magyarazat& m, std::string& ki, const Kiiro* kiiro,
+                Jeloles j) {
+  const Iras& ir = Szoveges_iras(j);
   // Pieces end lines: a locale's encoding is applied to each on its own.
   auto ha_nagy = [&]() {
-    if (ir == nullptr || ki.size() < kDarab) return;
-    (*ir)(ki);
+    if (kiiro == nullptr || ki.size() < kDarab) return;
+    (*kiiro)(ki);
     ki.clear();
   };
   switch (m.feladat) {
     case Feladat::kKovetkezmeny:
-      Kerdes_szovegesen(m, ki);
+      Kerdes_szovegesen(m, ki, ir);
       return;
     case Feladat::kLezaras:
-      Lezaras_szovegesen(m, ki);
+      Lezaras_szovegesen(m, ki, ir);
       return;
     case Feladat::kNormalizalas:
-      Normalizalas_szovegesen(m, ki);
+      Normalizalas_szovegesen(m, ki, ir);
       return;
     case Feladat::kVesztesegmentes:
       break;
@@ -31,29 +33,29 @@ void Szovegesen(const Magyarazat& m, std::string& ki, const Kiiro* ir) {
   ki += _("Components (rows):");
   ki += "\n";
   for (uint32_t r = 0; r < be.Felbontas.size(); ++r) {
-    ki += "  " + Szam(r + 1) + " " + Komponens_sora(be, r) + "\n";
+    ki += "  " + Szam(r + 1) + " " + Komponens_sora(be, r, ir) + "\n";
     ha_nagy();
   }
   ki += "\n";
-  Lancolas(m, ki);
+  Lancolas(m, ki, ir);
   ha_nagy();
   ki += "\n";
-  Itelet(m, ki);
+  Itelet(m, ki, ir);
   Ket_soros_racs(m, ki);
   ki += "\n";
-  Megorzes_szovegesen(m, ki);
+  Megorzes_szovegesen(m, ki, ir);
   ki += "\n";
-  Elemzes_szovegesen(m, ki);
+  Elemzes_szovegesen(m, ki, ir);
 }
 
 }  // namespace
 
-void Szovegesen(const Magyarazat& m, std::string& ki) {
-  Szovegesen(m, ki, nullptr);
+void Szovegesen(const Magyarazat& m, std::string& ki, Jeloles j) {
+  Szovegesen(m, ki, nullptr, j);
 }
 
-void Szovegesen(const Magyarazat& m, const Kiiro& ir) {
+void Szovegesen(const Magyarazat& m, const Kiiro& ir, Jeloles j) {
   std::string ki;
-  Szovegesen(m, ki, &ir);
+  Szovegesen(m, ki, &ir, j);
   ir(ki);
 }

@@ -509,7 +509,8 @@ void Javaslat_jsonban(const Magyarazat& m, json& j) {
 // The document of a question without a tableau of the decomposition: the
 // attributes, the dependencies and the hints, then what `valasz` adds.
 template <typename F>
-void Tabla_nelkul(const Magyarazat& m, F valasz, const Kiiro& ir) {
+void Tabla_nelkul(const Magyarazat& m, F valasz, const Kiiro& ir,
+                  const Oldal_mondatai* mondatok) {
   const Bemenet& be = m.be.bemenet;
   json j;
   j["attributes"] = Nevek(be.Attributumok, be);
@@ -520,6 +521,7 @@ void Tabla_nelkul(const Magyarazat& m, F valasz, const Kiiro& ir) {
   j["readings"] = Olvasatok_json(m);
   j["component_names"] = Komponensnevek(be);
   valasz(j);
+  if (mondatok != nullptr) j["readings_text"] = mondatok->olvasatok;
   j["format"] = kJsonFormatum;
   Listakkal(j.dump(-1, ' ', false, json::error_handler_t::replace),
             {{"dependencies", Fuggosegek_szovegkent}}, be, ir);
@@ -546,7 +548,7 @@ json Elemzes_szovegei(const Oldal_mondatai& o) {
   json komponensek = json::array();
   for (const Komponens_mondatai& c : k.komponensek) {
     komponensek.push_back(
-        {{"name", c.jel + " = " + c.halmaz},
+        {{"name", c.jel + c.egyenlo + c.halmaz},
          {"not_analysed", vagy_null(c.nem_elemzett)},
          {"projection", vagy_null(c.vetulet)},
          {"keys", vagy_null(c.kulcsok)},
@@ -576,51 +578,53 @@ std::vector<std::string> Sorai(const std::string& s) {
 
 }  // namespace
 
-Oldal_mondatai Oldal_mondatokban(const Magyarazat& m) {
+Oldal_mondatai Oldal_mondatokban(const Magyarazat& m, Jeloles j) {
+  const Iras& ir = Szoveges_iras(j);
   Oldal_mondatai o;
-  for (const Lepes& l : m.lepesek) o.lepesek.push_back(Lepes_mondat(m, l));
+  for (const Lepes& l : m.lepesek) o.lepesek.push_back(Lepes_mondat(m, l, ir));
+  for (const Olvasat* r : Olvasatok(m)) o.olvasatok.push_back(r->Szoveg());
   std::string s;
   if (m.feladat == Feladat::kVesztesegmentes) {
-    Itelet(m, s);
+    Itelet(m, s, ir);
   } else if (m.feladat == Feladat::kKovetkezmeny) {
-    Kerdes_valasza(m, s);
+    Kerdes_valasza(m, s, ir);
   }
   const std::vector<std::string> itelet = Sorai(s);
   if (itelet.size() > 1) o.indok = itelet[1];
   if (m.feladat == Feladat::kVesztesegmentes) {
     s.clear();
-    Megorzes_szovegesen(m, s);
+    Megorzes_szovegesen(m, s, ir);
     o.megorzes = Sorai(s);
   }
   switch (m.feladat) {
     case Feladat::kVesztesegmentes:
-      o.sema = Sema_mondatokban(m, kSzovegesIras);
-      o.komponensek = Komponensek_mondatokban(m, kSzovegesIras);
+      o.sema = Sema_mondatokban(m, ir);
+      o.komponensek = Komponensek_mondatokban(m, ir);
       break;
     case Feladat::kNormalizalas:
       // The schema's keys and cover; the proposal's components.
-      o.sema = Sema_mondatokban(m, kSzovegesIras);
-      o.javaslat_cime = Javaslat_komponenseinek_cime(kSzovegesIras);
+      o.sema = Sema_mondatokban(m, ir);
+      o.javaslat_cime = Javaslat_komponenseinek_cime(ir);
       o.javaslat_fejlec = Normalizalas_cime(m);
       s.clear();
-      Levezetes(m, s);
+      Levezetes(m, s, ir);
       o.levezetes = Sorai(s);
       for (Halmaz h : m.normalizalas.felbontas) {
-        o.javaslat.push_back(Halmaz_nevei(h, m.be.bemenet));
+        o.javaslat.push_back(Halmaz_nevei(h, m.be.bemenet, ir));
       }
       if (m.javaslat) {
-        o.komponensek = Komponensek_mondatokban(*m.javaslat, kSzovegesIras);
-        o.ellenorzott = Javaslat_ellenorzott(m, kSzovegesIras);
-        o.javaslat_lepesszama = Javaslat_lepesszama(m, kSzovegesIras);
+        o.komponensek = Komponensek_mondatokban(*m.javaslat, ir);
+        o.ellenorzott = Javaslat_ellenorzott(m, ir);
+        o.javaslat_lepesszama = Javaslat_lepesszama(m, ir);
       }
       break;
     case Feladat::kLezaras:
       s.clear();
-      Lezaras_eredmenye(m, s);
+      Lezaras_eredmenye(m, s, ir);
       // Its one line: X+.
       o.lezart = s.substr(0, s.find('\n'));
       s.clear();
-      Lezaras_lepesei(m, s);
+      Lezaras_lepesei(m, s, ir);
       o.lezaras_lepesei = Sorai(s);
       break;
     case Feladat::kKovetkezmeny:
@@ -652,7 +656,7 @@ void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat,
                                    {"lines", mondatok->lezaras_lepesei}};
             }
           },
-          ir);
+          ir, mondatok);
       return;
     case Feladat::kNormalizalas:
       Tabla_nelkul(
@@ -670,7 +674,7 @@ void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat,
                                      {"steps", mondatok->javaslat_lepesszama}};
             }
           },
-          ir);
+          ir, mondatok);
       return;
     case Feladat::kKovetkezmeny:
       j = Lancolas(m, kivonat);
@@ -696,7 +700,10 @@ void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat,
       lepesek[i]["sentence"] = mondatok->lepesek[i];
     }
   }
-  if (mondatok != nullptr) j["reason_text"] = mondatok->indok;
+  if (mondatok != nullptr) {
+    j["reason_text"] = mondatok->indok;
+    j["readings_text"] = mondatok->olvasatok;
+  }
   if (mondatok != nullptr && m.feladat == Feladat::kVesztesegmentes) {
     j["analysis_text"] = Elemzes_szovegei(*mondatok);
     j["preservation_text"] = mondatok->megorzes;

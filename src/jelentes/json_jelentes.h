@@ -32,11 +32,14 @@ struct Oldal_mondatai {
   // lines of the derivation, the proposal's components, its chase steps.
   std::string ellenorzott, javaslat_fejlec, javaslat_lepesszama;
   std::vector<std::string> levezetes, javaslat;
+  std::vector<std::string> olvasatok;  // the lines read in the sheet's notation
 };
-Oldal_mondatai Oldal_mondatokban(const Magyarazat& m);
+// In the notation `j`.
+Oldal_mondatai Oldal_mondatokban(const Magyarazat& m,
+                                 Jeloles j = Jeloles::kSajat);
 
 // With `mondatok`, the document carries them too: each step's "sentence",
-// "reason_text", "preservation_text" and "analysis_text"
+// "reason_text", "preservation_text", "analysis_text" and "readings_text"
 // (felbontas-magyaraz(1) does not list these keys, which are the page's).
 void Jsonban(const Magyarazat& m, std::string& ki, bool kivonat = false,
              const Oldal_mondatai* mondatok = nullptr);

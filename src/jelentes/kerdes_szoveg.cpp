@@ -8,7 +8,7 @@
 void Kerdes_valasza(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
   const Kerdes& k = m.kerdes;
-  const std::string cel = ir.nev(be.Szoveg(k.szoveg));
+  const std::string cel = Kerdes_szovege(m, ir);
   if (!m.kovetkezik) {
     ki += ir.minta(_("Verdict: nem k\xc3\xb6vetkezik (does not follow)"));
     ki += "\n";
@@ -92,14 +92,21 @@ void Kerdes_valasza(const Magyarazat& m, std::string& ki, const Iras& ir) {
   }
 }
 
-void Kerdes_szovegesen(const Magyarazat& m, std::string& ki) {
+void Kerdes_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
-  ki += Kitolt(_("Question: does {1} follow?"), {be.Szoveg(m.kerdes.szoveg)});
+  ki += Kitolt(_("Question: does {1} follow?"), {Kerdes_szovege(m, ir)});
   ki += "\n\n";
   Tippek_szovegesen(m, ki);
   Attributumok(be, ki);
-  Lancolas(m, ki);
+  Lancolas(m, ki, ir);
   ki += "\n";
-  Kerdes_valasza(m, ki);
+  Kerdes_valasza(m, ki, ir);
   Ket_soros_racs(m, ki);
+}
+
+std::string Kerdes_szovege(const Magyarazat& m, const Iras& ir) {
+  const Kerdes& k = m.kerdes;
+  const Bemenet& be = m.be.bemenet;
+  if (!ir.tankonyvi) return ir.nev(be.Szoveg(k.szoveg));
+  return Fugges_irva(k.bal, k.jobb, k.cel.tobbertekes, k.osszetevok, be, ir);
 }

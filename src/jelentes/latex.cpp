@@ -111,13 +111,13 @@ void Lista(size_t n, F elem, std::string& ki, int hasabok = 1,
   if (tobb) ki += "\\end{multicols}\n";
 }
 
-void Lancolas_latexben(const Magyarazat& m, std::string& ki) {
+void Lancolas_latexben(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
   Cim(_("Dependencies:"), ki);
   Lista(
       m.fuggesek.size(),
       [&](size_t d) {
-        std::string s = Latex_szoveg(be.Szoveg(be.fugges_sorok[d]));
+        std::string s = Fugges_sora(be, d, ir);
         if (m.fuggesek[d].tobbertekes) {
           s += " " + Latex_szoveg(_("(multivalued)"));
         }
@@ -145,8 +145,7 @@ void Lancolas_latexben(const Magyarazat& m, std::string& ki) {
   if (m.lepesekkel) {
     Lista(
         m.lepesek.size(),
-        [&](size_t k) { return Lepes_mondat(m, m.lepesek[k], kLatexIras); },
-        ki);
+        [&](size_t k) { return Lepes_mondat(m, m.lepesek[k], ir); }, ki);
   }
   if (m.racs) {
     Cim(_("Final tableau:"), ki);
@@ -183,7 +182,7 @@ void Tippek_latexben(const Magyarazat& m, std::string& ki) {
   Cim(_("Read in the sheet's notation:"), ki);
   ki += "\\begin{itemize}\n";
   for (const Olvasat* o : olvasatok) {
-    ki += "\\item{} " + Latex_szoveg(o->Szoveg()) + "\n";
+    ki += "\\item{} " + Latex_betu_szerint(o->Szoveg()) + "\n";
   }
   ki += "\\end{itemize}\n";
 }
@@ -198,13 +197,11 @@ void Attributumok_latexben(const Bemenet& be, std::string& ki) {
 }
 
 // The dependencies as written, numbered.
-void Fuggosegek_latexben(const Magyarazat& m, std::string& ki) {
+void Fuggosegek_latexben(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
   Cim(_("Dependencies:"), ki);
   Lista(
-      m.fuggesek.size(),
-      [&](size_t d) { return Latex_szoveg(be.Szoveg(be.fugges_sorok[d])); },
-      ki);
+      m.fuggesek.size(), [&](size_t d) { return Fugges_sora(be, d, ir); }, ki);
 }
 
 // A description item's label, braced so that a ']' in it stays inside.
@@ -215,8 +212,8 @@ std::string Cimke(std::string cimke) {
 
 // The schema's keys, minimal cover and MVDs as a description list; false
 // when they are not analysed.
-bool Sema_latexben(const Magyarazat& m, std::string& ki) {
-  const Sema_mondatai s = Sema_mondatokban(m, kLatexIras);
+bool Sema_latexben(const Magyarazat& m, std::string& ki, const Iras& ir) {
+  const Sema_mondatai s = Sema_mondatokban(m, ir);
   if (!s.nem_elemzett.empty()) {
     ki += s.nem_elemzett + "\\par\n";
     return false;
@@ -244,8 +241,9 @@ bool Sema_latexben(const Magyarazat& m, std::string& ki) {
 // Each component an item: its name in bold, its form at the right margin,
 // where the forms of all stand aligned, and its dependencies, keys and
 // violation below.
-void Komponensek_latexben(const Magyarazat& m, std::string& ki) {
-  const Komponensek_mondatai s = Komponensek_mondatokban(m, kLatexIras);
+void Komponensek_latexben(const Magyarazat& m, std::string& ki,
+                          const Iras& ir) {
+  const Komponensek_mondatai s = Komponensek_mondatokban(m, ir);
   if (!s.nem_elemzett.empty()) {
     ki += s.nem_elemzett + "\\par\n";
     return;
@@ -253,7 +251,7 @@ void Komponensek_latexben(const Magyarazat& m, std::string& ki) {
   if (!s.komponensek.empty()) ki += "\\begin{description}\n";
   for (const Komponens_mondatai& k : s.komponensek) {
     // Only the name in the label, which does not break: the set may be long.
-    ki += Cimke(k.jel) + " = " + k.halmaz;
+    ki += Cimke(k.jel) + k.egyenlo + k.halmaz;
     if (!k.nem_elemzett.empty()) {
       ki += " " + k.nem_elemzett + "\n";
       continue;
@@ -267,55 +265,54 @@ void Komponensek_latexben(const Magyarazat& m, std::string& ki) {
   for (const std::string& z : s.zaras) ki += z + "\\par\n";
 }
 
-void Javaslat_latexben(const Magyarazat& m, std::string& ki) {
+void Javaslat_latexben(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
   const Normalizalas& n = m.normalizalas;
   ki += Latex_szoveg(Normalizalas_cime(m)) + "}\n";
   Tippek_latexben(m, ki);
   Attributumok_latexben(be, ki);
-  Fuggosegek_latexben(m, ki);
+  Fuggosegek_latexben(m, ki, ir);
   Cim(_("Keys and minimal cover"), ki);
-  Sema_latexben(m, ki);
+  Sema_latexben(m, ki, ir);
   std::string s;
-  Levezetes(m, s, kLatexIras);
+  Levezetes(m, s, ir);
   Cim(_("Derivation:"), ki);
   Bekezdesek(s, false, ki);
   Cim(_("Proposal:"), ki);
   Lista(
       n.felbontas.size(),
-      [&](size_t i) { return Halmaz_nevei(n.felbontas[i], be, kLatexIras); },
-      ki);
+      [&](size_t i) { return Halmaz_nevei(n.felbontas[i], be, ir); }, ki);
   s.clear();
-  Javaslat_itelete(m, s, kLatexIras);
+  Javaslat_itelete(m, s, ir);
   Cim(_("Check of the proposal:"), ki);
   Bekezdesek(s, false, ki);
-  ki += "\\subsubsection*{" + Javaslat_komponenseinek_cime(kLatexIras) + "}\n";
-  Komponensek_latexben(*m.javaslat, ki);
-  ki += "\\medskip\n" + Javaslat_ellenorzott(m, kLatexIras) + "\\par\n";
+  ki += "\\subsubsection*{" + Javaslat_komponenseinek_cime(ir) + "}\n";
+  Komponensek_latexben(*m.javaslat, ki, ir);
+  ki += "\\medskip\n" + Javaslat_ellenorzott(m, ir) + "\\par\n";
   ki += "\\end{document}\n";
 }
 
 // The closure question's handout.
-void Lezaras_latexben(const Magyarazat& m, std::string& ki) {
+void Lezaras_latexben(const Magyarazat& m, std::string& ki, const Iras& ir) {
   ki += Latex_szoveg(Lezaras_cime(m)) + "}\n";
-  Fuggosegek_latexben(m, ki);
+  Fuggosegek_latexben(m, ki, ir);
   Cim(_("Closure steps:"), ki);
   std::string s;
-  Lezaras_lepesei(m, s, kLatexIras);
+  Lezaras_lepesei(m, s, ir);
   Bekezdesek(s, false, ki);
   s.clear();
-  Lezaras_eredmenye(m, s, kLatexIras);
+  Lezaras_eredmenye(m, s, ir);
   ki += "\\medskip\n";
   Bekezdesek(s, true, ki);
   ki += "\\end{document}\n";
 }
 
 // The lossless question's handout, or an implication question's.
-void Tablaval_latexben(const Magyarazat& m, std::string& ki) {
+void Tablaval_latexben(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
   const bool kerdes = m.feladat == Feladat::kKovetkezmeny;
-  ki += kerdes ? Latex_szoveg(Kitolt(_("Question: does {1} follow?"),
-                                     {be.Szoveg(m.kerdes.szoveg)}))
+  ki += kerdes ? Kitolt(ir.minta(_("Question: does {1} follow?")),
+                        {Kerdes_szovege(m, ir)})
                : Latex_szoveg(_(
                      "Lossless-join test of a decomposition, with the tableau "
                      "(chase)"));
@@ -326,15 +323,15 @@ void Tablaval_latexben(const Magyarazat& m, std::string& ki) {
     Cim(_("Components (rows):"), ki);
     Lista(
         be.Felbontas.size(),
-        [&](size_t r) { return Latex_szoveg(Komponens_sora(be, r)); }, ki, 2);
+        [&](size_t r) { return Komponens_sora(be, r, ir); }, ki, 2);
   }
-  Lancolas_latexben(m, ki);
+  Lancolas_latexben(m, ki, ir);
   ki += "\n\\medskip\n";
   std::string s;
   if (kerdes) {
-    Kerdes_valasza(m, s, kLatexIras);
+    Kerdes_valasza(m, s, ir);
   } else {
-    Itelet(m, s, kLatexIras);
+    Itelet(m, s, ir);
   }
   Bekezdesek(s, true, ki);
   if (m.elmeletbol && m.ket_sor.sorok > 0) {
@@ -343,18 +340,19 @@ void Tablaval_latexben(const Magyarazat& m, std::string& ki) {
   }
   if (!kerdes) {
     s.clear();
-    Megorzes_szovegesen(m, s, kLatexIras);
+    Megorzes_szovegesen(m, s, ir);
     ki += "\\medskip\n";
     Bekezdesek(s, false, ki);
     Cim(_("Keys and normal forms"), ki);
-    if (Sema_latexben(m, ki)) Komponensek_latexben(m, ki);
+    if (Sema_latexben(m, ki, ir)) Komponensek_latexben(m, ki, ir);
   }
   ki += "\\end{document}\n";
 }
 
 }  // namespace
 
-void Latexben(const Magyarazat& m, std::string& ki) {
+void Latexben(const Magyarazat& m, std::string& ki, Jeloles j) {
+  const Iras& ir = Latex_iras(j);
   ki += kEleje;
   // Hyphenation in the handout's language, where babel knows it.
   // TRANSLATORS: babel's name of this language (magyar), letters only.
@@ -367,14 +365,14 @@ void Latexben(const Magyarazat& m, std::string& ki) {
   ki += "\\begin{document}\n\\section*{";
   switch (m.feladat) {
     case Feladat::kLezaras:
-      Lezaras_latexben(m, ki);
+      Lezaras_latexben(m, ki, ir);
       return;
     case Feladat::kNormalizalas:
-      Javaslat_latexben(m, ki);
+      Javaslat_latexben(m, ki, ir);
       return;
     case Feladat::kKovetkezmeny:
     case Feladat::kVesztesegmentes:
-      Tablaval_latexben(m, ki);
+      Tablaval_latexben(m, ki, ir);
       return;
   }
 }

@@ -28,7 +28,7 @@ void Lezaras_lepesei(const Magyarazat& m, std::string& ki, const Iras& ir) {
       sorok = true;
       continue;
     }
-    const std::string fugges = ir.nev(be.Szoveg(be.fugges_sorok[lepes.fugges]));
+    const std::string fugges = Fugges_sora(be, lepes.fugges, ir);
     ki += "  " + Szam(++szam) + ". " +
           (lepes.hozzaad.empty()
                ? Kitolt(ir.minta(_("{1}: no column added")), {fugges})
@@ -53,15 +53,15 @@ void Lezaras_eredmenye(const Magyarazat& m, std::string& ki, const Iras& ir) {
   ki += "\n";
 }
 
-void Lezaras_szovegesen(const Magyarazat& m, std::string& ki) {
+void Lezaras_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
   ki += Lezaras_cime(m) + "\n\n";
   Tippek_szovegesen(m, ki);
   Attributumok(be, ki);
-  Fuggosegek(m, ki);
+  Fuggosegek(m, ki, ir);
   ki += _("Closure steps:");
   ki += "\n";
-  Lezaras_lepesei(m, ki);
+  Lezaras_lepesei(m, ki, ir);
   ki += "\n";
-  Lezaras_eredmenye(m, ki);
+  Lezaras_eredmenye(m, ki, ir);
 }

@@ -23,8 +23,9 @@ std::string Nevek(const std::vector<uint32_t>& oszlopok, const Bemenet& be,
                   const Iras& ir) {
   // Joined first, so that a line may break after each comma.
   std::string ki;
+  const bool osszeirva = ir.osszeir && be.egybetus;
   for (uint32_t p : Olvasasi_sorrendben(oszlopok, be.Attributumok)) {
-    if (!ki.empty()) ki += ",";
+    if (!ki.empty() && !osszeirva) ki += ",";
     ki += be.Szoveg(be.Attributumok[p]);
   }
   return ir.nev(ki);
@@ -120,7 +121,9 @@ std::string Mvd_szoveg(const Fugges& f, const Bemenet& be, const Iras& ir) {
   std::sort(jobb.begin(), jobb.end());
   std::vector<uint32_t> bal = f.bal;
   std::sort(bal.begin(), bal.end());
-  return Bal_oldal(bal, be, ir) + ir.nev("->>") + Nevek_roviden(jobb, be, ir);
+  const Iras oldal = Oldalkent(ir);
+  return Bal_oldal(bal, be, oldal) + Nyil(ir, true) +
+         Nevek_roviden(jobb, be, oldal);
 }
 
 std::string Ket_oldal(const Fugges& f, const Bemenet& be, const Iras& ir) {
@@ -261,7 +264,7 @@ void Megorzes_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir) {
       ki += ir.minta(_("Dependency preservation: not preserved:"));
       ki += "\n";
       for (uint32_t d : m.nem_megorzott) {
-        ki += "  " + ir.nev(be.Szoveg(be.fugges_sorok[d])) + "\n";
+        ki += "  " + Fugges_sora(be, d, ir) + "\n";
       }
       break;
   }
@@ -280,7 +283,7 @@ std::string Lepes_mondat(const Magyarazat& m, const Lepes& l, const Iras& ir) {
   const std::string_view szoveg = be.fugges_sorok[l.fugges];
   const std::string fugges =
       szoveg.size() <= kLegfeljebbIdezett
-          ? ir.nev(be.Szoveg(szoveg))
+          ? Fugges_sora(be, l.fugges, ir)
           : Kitolt(ir.minta(_("dependency {1}")), {Szam(l.fugges + 1)});
   if (l.uj_sor_e && !l.sorok.empty()) {
     // Each row's columns that no earlier component gave.
@@ -334,10 +337,57 @@ std::vector<const Olvasat*> Olvasatok(const Magyarazat& m) {
   return ki;
 }
 
-std::string Komponens_sora(const Bemenet& be, size_t r) {
+std::string Komponens_sora(const Bemenet& be, size_t r, const Iras& ir) {
   const std::string nev = be.Komponens_neve(r);
   const std::string sor = be.Szoveg(be.komponens_sorok[r]);
-  return nev.empty() ? sor : nev + " = " + sor;
+  if (ir.tankonyvi) {
+    return ir.nev((nev.empty() ? "R" + Szam(r + 1) : nev) + "(" + sor + ")");
+  }
+  return ir.nev(nev.empty() ? sor : nev + " = " + sor);
+}
+
+std::string Nyil(const Iras& ir, bool mvd) {
+  if (ir.tankonyvi) return ir.nev(mvd ? "\u21a0" : "\u2192");
+  return ir.nev(mvd ? "->>" : "->");
+}
+
+namespace {
+
+std::string Irva(const Nevlista& nevek, const Bemenet& be, const Iras& ir) {
+  std::string ki;
+  for (Nev n : nevek) {
+    if (!ki.empty() && !(ir.tankonyvi && be.egybetus)) ki += ",";
+    ki += be.Szoveg(n);
+  }
+  return ki;
+}
+
+}  // namespace
+
+std::string Fugges_irva(const Nevlista& bal, const Nevlista& jobb, bool mvd,
+                        const std::vector<Nevlista>& osszetevok,
+                        const Bemenet& be, const Iras& ir) {
+  if (!osszetevok.empty()) {
+    // ⋈(AB, BC) where names run together, else *(A,B)(B,C).
+    std::string ki = ir.tankonyvi && be.egybetus ? "\u22c8(" : "*";
+    for (size_t i = 0; i < osszetevok.size(); ++i) {
+      if (ir.tankonyvi && be.egybetus) {
+        ki += (i > 0 ? ", " : "") + Irva(osszetevok[i], be, ir);
+      } else {
+        ki += "(" + Irva(osszetevok[i], be, ir) + ")";
+      }
+    }
+    return ir.nev(ir.tankonyvi && be.egybetus ? ki + ")" : ki);
+  }
+  return ir.nev(bal.empty() ? "\u2205" : Irva(bal, be, ir)) + Nyil(ir, mvd) +
+         ir.nev(Irva(jobb, be, ir));
+}
+
+std::string Fugges_sora(const Bemenet& be, size_t d, const Iras& ir) {
+  if (!ir.tankonyvi) return ir.nev(be.Szoveg(be.fugges_sorok[d]));
+  const Funkc_Fugg& f = be.Fuggesek;
+  return Fugges_irva(f.Bal[d], f.Jobb[d], f.Tobbertekes[d], f.Osszetevok[d], be,
+                     ir);
 }
 
 void Tippek_szovegesen(const Magyarazat& m, std::string& ki) {
@@ -370,13 +420,13 @@ void Attributumok(const Bemenet& be, std::string& ki) {
   ki += "\n";
 }
 
-void Fuggosegek(const Magyarazat& m, std::string& ki) {
+void Fuggosegek(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
   ki += _("Dependencies:");
   ki += "\n";
   if (m.fuggesek.empty()) ki += std::string("  ") + _("none") + "\n";
   for (size_t d = 0; d < m.fuggesek.size(); ++d) {
-    ki += "  " + Szam(d + 1) + " " + be.Szoveg(be.fugges_sorok[d]);
+    ki += "  " + Szam(d + 1) + " " + Fugges_sora(be, d, ir);
     if (m.fuggesek[d].tobbertekes) ki += std::string("  ") + _("(multivalued)");
     if (m.fuggesek[d].Illesztesi()) {
       ki += std::string("  ") + _("(join dependency)");
@@ -386,9 +436,9 @@ void Fuggosegek(const Magyarazat& m, std::string& ki) {
   ki += "\n";
 }
 
-void Lancolas(const Magyarazat& m, std::string& ki) {
+void Lancolas(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
-  Fuggosegek(m, ki);
+  Fuggosegek(m, ki, ir);
   if (m.racs) {
     ki += _("Initial tableau:");
     ki += "\n";
@@ -418,7 +468,7 @@ void Lancolas(const Magyarazat& m, std::string& ki) {
     ki += std::string("  ") + _("none") + "\n";
   }
   for (size_t k = 0; k < m.lepesek.size(); ++k) {
-    ki += "  " + Szam(k + 1) + ". " + Lepes_mondat(m, m.lepesek[k]) + "\n";
+    ki += "  " + Szam(k + 1) + ". " + Lepes_mondat(m, m.lepesek[k], ir) + "\n";
   }
   if (m.racs) {
     ki += "\n";

@@ -24,7 +24,9 @@ const char kSugo[] = N_(
     "Input: one component per line (A,B), an empty line, then one dependency\n"
     "per line: A,B->C for a functional one, A->>C for a multivalued one,\n"
     "*(A,B)(B,C) for a join dependency.\n"
-    "Names are taken byte for byte, in UTF-8 or ISO 8859-2.\n"
+    "Names are taken byte for byte, in UTF-8 or ISO 8859-2. Where that reads\n"
+    "no input, an exercise sheet's notation is read too (R(A,B,C), AB\u2192C,\n"
+    "A\u21a0B, F = {...}, \u22c8(AB,BC)), and each such reading is said.\n"
     "\n"
     "Options:\n"
     "  --implies DEP  answer instead whether the dependency DEP (A->C,\n"
@@ -40,6 +42,10 @@ const char kSugo[] = N_(
     "                 file for felbontas\n"
     "  --json         print the explanation as one JSON document\n"
     "  --latex        print the explanation as a LaTeX document (UTF-8)\n"
+    "  --notation=textbook\n"
+    "                 write dependencies as a sheet does (AB\u2192C, "
+    "R1(A,B));\n"
+    "                 --notation=tool, the default, as felbontas reads them\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n"
     "  --             end of options: the next argument is a file name\n"
@@ -49,6 +55,13 @@ const char kSugo[] = N_(
     "its own check.\n"
     "\n"
     "The manual: man felbontas-magyaraz\n");
+
+std::string Jeloles_hibaja(const std::string& ertek) {
+  if (ertek == "textbook" || ertek == "tool") return "";
+  return Kitolt(_("--notation: '{1}' is not a notation; write textbook or "
+                  "tool"),
+                {ertek});
+}
 
 std::string Forma_hibaja(const std::string& ertek) {
   Normalforma forma;
@@ -68,7 +81,8 @@ int main(int argc, char** argv) {
              {"--implies", true},
              {"--closure", true},
              {"--normalize", true, Forma_hibaja},
-             {"--as-input"}},
+             {"--as-input"},
+             {"--notation", true, Jeloles_hibaja}},
             kHasznalat, kSugo, p, allapot)) {
     return allapot;
   }
@@ -105,6 +119,11 @@ int main(int argc, char** argv) {
   if (bemenetkent && (json || latex)) {
     return egyutt(_("--as-input cannot be used with --json or --latex"));
   }
+  const auto jeloles_kapcsolo = p.kapcsolok.find("--notation");
+  const Jeloles jeloles = jeloles_kapcsolo != p.kapcsolok.end() &&
+                                  jeloles_kapcsolo->second == "textbook"
+                              ? Jeloles::kTankonyvi
+                              : Jeloles::kSajat;
   Normalforma forma = Normalforma::kBCNF;
   if (normal != p.kapcsolok.end()) Normalformaja(normal->second, forma);
   allapot = cel != p.kapcsolok.end()
@@ -129,11 +148,12 @@ int main(int argc, char** argv) {
   } else if (json) {
     Jsonban(m, ir);
   } else if (latex) {
-    Latexben(m, jelentes);
+    Latexben(m, jelentes, jeloles);
     ir(jelentes);
   } else {
     Szovegesen(
-        m, [&ir](std::string_view s) { ir(Helyi_kodolasban(std::string(s))); });
+        m, [&ir](std::string_view s) { ir(Helyi_kodolasban(std::string(s))); },
+        jeloles);
   }
   if (!jo || std::fflush(stdout) != 0) {
     Kiir("felbontas-magyaraz: " +

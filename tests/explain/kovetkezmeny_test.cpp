@@ -92,7 +92,9 @@ TEST(Kovetkezmenyt_dont, RefusesAGoalOfUnknownNames) {
       {"Q->>A", "--implies: 'Q' does not occur in any component"},
       {"A->>", "--implies: '' does not occur in any component"},
       {"A, Q->C", "--implies: 'Q' does not occur in any component"},
-      {"AQ\xe2\x86\x92" "C", "--implies: 'AQ' does not occur in any component"},
+      {"AQ\xe2\x86\x92"
+       "C",
+       "--implies: 'AQ' does not occur in any component"},
       {"A",
        "--implies: 'A' is not a dependency; write one as A->C, A->>C or "
        "*(A,B)(B,C)"},

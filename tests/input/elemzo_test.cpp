@@ -66,8 +66,7 @@ TEST(Elemez, RefusesNamesThatNoComponentHolds) {
        "in.txt:4: 'AB->' does not occur in any component"},
       {"A,B\n\n->B\n", "in.txt:3: '' does not occur in any component"},
       {"A,B\n\nA->B\nA->C\n", "in.txt:4: 'C' does not occur in any component"},
-      {"A,B\n\nA, Q->B\n",
-       "in.txt:3: 'Q' does not occur in any component"},
+      {"A,B\n\nA, Q->B\n", "in.txt:3: 'Q' does not occur in any component"},
       {"A,B\r\n\r\nA->b\r\n",
        "in.txt:3: 'b' does not occur in any component\n"
        "  hint: 'b' differs from the attribute 'B' only in case"},
