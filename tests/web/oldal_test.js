@@ -15,7 +15,7 @@ const OLDAL = path.resolve(process.argv[2]);
 const KEP = process.argv[3] ? path.resolve(process.argv[3]) : null;
 const ESETEK = path.join(__dirname, '..', 'cases');
 const {hibak, egyezik, szovegge, futas, varj, fajlt_valaszt, letoltes,
-       begepel, nyelvre, letoltesekre, celt_ir} = require('./seged');
+       begepel, nyelvre, letoltesekre, celt_ir, axe_vizsgal} = require('./seged');
 const Tanterem = require('./tanterem');
 const Elemzes = require('./elemzes');
 const Hatarok = require('./hatarok');
@@ -222,17 +222,71 @@ async function hints(page) {
       ["line 3: a component line holds '->': the empty line before the " +
        'dependencies is probably missing']);
   elotte = await futas(page);
-  await begepel(page, 'A,B\nC\n\nAB->C\n');
+  await begepel(page, 'A1,B\nC\n\nA1B->C\n');
   await varj(page, elotte);
   egyezik('hint of a refusal', await page.$eval('#error', (e) => e.textContent),
-          "line 4: 'AB' does not occur in any component\n" +
-          "  hint: 'AB' runs attribute names together: write A,B");
+          "line 4: 'A1B' does not occur in any component\n" +
+          "  hint: 'A1B' runs attribute names together: write A1,B");
   await page.click('#lang-hu');
   egyezik('hint of a refusal in Hungarian', await page.$eval(
       '#error', (e) => e.textContent),
-      "4. sor: 'AB' egyik komponensben sem szerepel\n" +
-      "  tipp: 'AB': egybeírt attribútumnevek; írja így: A,B");
+      "4. sor: 'A1B' egyik komponensben sem szerepel\n" +
+      "  tipp: 'A1B': egybeírt attribútumnevek; írja így: A1,B");
   await page.click('#lang-en');
+}
+
+// An exercise pasted as its sheet writes it: the lines read so are listed
+// in the page's language, and the sheet's notation switch writes the
+// sentences as the sheet does.
+async function sheet(page, kepek) {
+  const olvasatok = () => page.$$eval(
+      '#readings li', (l) => l.map((e) => e.textContent));
+  let elotte = await futas(page);
+  await begepel(page, 'R(A,B,C,D)\nR1(A,B,C)\nR2(C,D)\n\nF = {AB\u2192C, ' +
+                      'C\u2192D}\n');
+  await varj(page, elotte);
+  egyezik('sheet verdict', await page.$eval(
+      '#verdict span', (e) => e.textContent), 'veszteségmentes');
+  egyezik('sheet readings', await olvasatok(), [
+    "line 1: read 'R(A,B,C,D)' as the schema A,B,C,D, named R, which the " +
+        'components below decompose',
+    "line 2: read 'R1(A,B,C)' as the component A,B,C, named R1",
+    "line 3: read 'R2(C,D)' as the component C,D, named R2",
+    "line 5: read 'F = {AB\u2192C, C\u2192D}' as A,B->C; C->D (the arrows " +
+        '\u2192 and \u21a0 are -> and ->>; the schema\'s names are single ' +
+        'letters; one dependency an item)']);
+  await page.click('#step-first');
+  await page.click('#step-next');
+  egyezik('sheet step in the tool\'s notation', await page.$eval(
+      '#step-text', (e) => e.textContent),
+      'C->D: rows 1, 2 agree on C; D: b1_4 -> a__4');
+  elotte = await futas(page);
+  await page.click('#notation');
+  await varj(page, elotte);
+  egyezik('notation switch pressed', await page.$eval(
+      '#notation', (e) => e.getAttribute('aria-pressed')), 'true');
+  await page.click('#step-first');
+  await page.click('#step-next');
+  egyezik('sheet step in the sheet\'s notation', await page.$eval(
+      '#step-text', (e) => e.textContent),
+      'C\u2192D: rows 1, 2 agree on C; D: b1_4 \u2192 a__4');
+  const analysis = await page.$eval('#analysis', (e) => e.textContent);
+  egyezik('components by their names in the sheet\'s notation',
+          analysis.includes('R1(A,B,C)') && analysis.includes('R2(C,D)') &&
+              analysis.includes('AB\u2192C'), true);
+  await nyelvre(page, 'hu');
+  egyezik('sheet readings in Hungarian', (await olvasatok())[1],
+          "2. sor: 'R1(A,B,C)' beolvasva az R1 nevű A,B,C komponensként");
+  await axe_vizsgal(page, 'sheet notation');
+  if (kepek) {
+    await page.setViewport({width: 390, height: 844});
+    await page.screenshot({path: path.join(kepek, 'lap-390.png'), fullPage: true});
+    await page.setViewport({width: 1280, height: 800});
+  }
+  await nyelvre(page, 'en');
+  elotte = await futas(page);
+  await page.click('#notation');
+  await varj(page, elotte);
 }
 
 async function keyboard(page) {
@@ -342,6 +396,7 @@ async function language(page) {
       ['cancelling', () => cancelling(page)],
       ['language', () => language(page)],
       ['hints', () => hints(page)],
+      ['sheet', () => sheet(page, kepek)],
       ['implication', () => implication(page)],
       ['analysis', () => Elemzes.analysis(page, ESETEK)],
       ['closure', () => Elemzes.closure(page, ESETEK)],
