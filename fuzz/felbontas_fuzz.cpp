@@ -65,8 +65,10 @@ void Atalakit(const std::string& szoveg) {
 }
 
 // "in.txt:LINE: 'NAME' does not occur in any component", where line LINE
-// holds NAME, both read as the input reads; a join dependency's refusal on
-// its line; or the refusal of UTF-16.
+// (or a list that it opens) holds NAME, both read as the input reads; a
+// join dependency's refusal on its line; a list read two ways; a schema
+// line above its components with a name none of them holds; or the refusal
+// of UTF-16.
 void Hibauzenet(const std::string& hiba, const Bemenet& be,
                 const std::vector<std::string_view>& sorok) {
   if (Utf16_jel_nelkul(sorok) ||
@@ -93,11 +95,25 @@ void Hibauzenet(const std::string& hiba, const Bemenet& be,
     char* utana = nullptr;
     const size_t sorszam = std::strtoul(sor.c_str() + kezd.size(), &utana, 10);
     Ellenoriz(sorszam >= 1 && sorszam <= sorok.size());
-    const std::string uzenet(utana);
+    const std::string uzenet = sor.substr(utana - sor.c_str());
+    const std::string sajat = be.Szoveg(sorok[sorszam - 1]);
+    const std::string ketfele = "; write each dependency on a line of its own";
+    if (uzenet.size() > ketfele.size() &&
+        uzenet.compare(uzenet.size() - ketfele.size(), ketfele.size(),
+                       ketfele) == 0) {
+      Ellenoriz(sajat.find('{') != std::string::npos);
+      continue;
+    }
+    if (uzenet.rfind(": the schema ", 0) == 0) {
+      Ellenoriz(sorszam == 1 && db == 1);
+      continue;
+    }
     // A join dependency's line that has an empty component or leaves out
     // an attribute.
     if (uzenet.compare(0, 22, ": the join dependency ") == 0) {
-      Ellenoriz(Illesztesi_alaku(sorok[sorszam - 1]));
+      Ellenoriz(Illesztesi_alaku(sorok[sorszam - 1]) ||
+                sajat.find('*') != std::string::npos ||
+                sajat.find("\u22c8") != std::string::npos);
       Ellenoriz(sor.find("' has an empty component") != std::string::npos ||
                 sor.find("; its components must hold every attribute") !=
                     std::string::npos);
@@ -108,7 +124,12 @@ void Hibauzenet(const std::string& hiba, const Bemenet& be,
     Ellenoriz(nyit != std::string::npos && zar != std::string::npos &&
               nyit <= zar);
     const std::string nev = sor.substr(nyit + 1, zar - nyit - 1);
-    Ellenoriz(be.Szoveg(sorok[sorszam - 1]).find(nev) != std::string::npos);
+    bool megvan = false;
+    for (size_t i = sorszam - 1; i < sorok.size() && !megvan; ++i) {
+      megvan = be.Szoveg(sorok[i]).find(nev) != std::string::npos;
+      if (sorok[i].empty() || i + 1 == sorszam + 64) break;
+    }
+    Ellenoriz(megvan);
   }
   Ellenoriz(db >= 1 && db <= kLegtobbIsmeretlen);
 }

@@ -374,6 +374,11 @@ bool Olvas(const std::vector<std::string_view>& sorok,
              be.Szoveg(szoveg), be.Szoveg(ketfele[0]), be.Szoveg(ketfele[1])});
         return false;
       case Atiras::kKesz:
+        // Lines joined for a list that did not read as one are lines.
+        if (utolso > i && (fajtak & kLista) == 0) {
+          if (!fugges(sorok[i], i)) return false;
+          continue;
+        }
         break;
     }
     std::string mind;

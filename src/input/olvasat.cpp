@@ -72,18 +72,30 @@ struct Olvaso {
   bool egybetus;
   bool utf8;
   unsigned& fajtak;
+  // A name read as nothing, or as what the tool's notation would read
+  // otherwise: no reading at all.
+  bool ures_nev = false;
 
   // One name of a side, a group or a list: as written if it is an
   // attribute, else without its spaces and braces, else cut into
   // characters where each is an attribute, or one in the other case (which
   // the refusal then names).
   void Nev_olvas(std::string_view nyers, std::vector<std::string_view>& ki) {
+    // An empty name, even an attribute's, has no place between commas in
+    // the tool's notation, and one that the arrow written after it or
+    // before it would change (A-, >B, A->B) reads no way there.
+    const auto rossz = [](std::string_view n) {
+      return n.empty() || n.back() == '-' || n.front() == '>' ||
+             n.find("->") != std::string_view::npos;
+    };
     if (Index(attr, nyers)) {
+      ures_nev = ures_nev || rossz(nyers);
       ki.push_back(nyers);
       return;
     }
     const std::string_view nev = Vag(nyers, " \t{}");
     if (nev != nyers) fajtak |= kSzokozok;
+    ures_nev = ures_nev || rossz(nev);
     if (Index(attr, nev) || !egybetus) {
       ki.push_back(nev);
       return;
@@ -114,7 +126,8 @@ struct Olvaso {
   std::string Egy_fugges(std::string_view s) {
     s = Vag(s);
     const size_t nyil = s.find("->");
-    if (!s.empty() && s[0] == '*' && nyil == std::string_view::npos) {
+    if (!s.empty() && s[0] == '*') {
+      if (nyil != std::string_view::npos) return "";
       const std::string_view zarojeles = Vag(s.substr(1));
       if (zarojeles.size() < 2 || zarojeles.front() != '(' ||
           zarojeles.back() != ')') {
@@ -140,9 +153,11 @@ struct Olvaso {
       }
       std::string ki = "*";
       for (std::string_view c : csoportok) ki += "(" + Nevek_olvas(c) + ")";
-      return ki;
+      return ures_nev ? "" : ki;
     }
     if (nyil == std::string_view::npos) return "";
+    // One arrow a dependency: more is no reading of the sheet's either.
+    if (s.find("->", nyil + 2) != std::string_view::npos) return "";
     std::string_view jobb = s.substr(nyil + 2);
     const bool mvd = !jobb.empty() && jobb[0] == '>';
     if (mvd) jobb.remove_prefix(1);
@@ -150,8 +165,9 @@ struct Olvaso {
     if (Vag(s.substr(0, nyil), " \t{}").empty() || Vag(jobb, " \t{}").empty()) {
       return "";
     }
-    return Nevek_olvas(s.substr(0, nyil)) + (mvd ? "->>" : "->") +
-           Nevek_olvas(jobb);
+    std::string ki = Nevek_olvas(s.substr(0, nyil)) + (mvd ? "->>" : "->") +
+                     Nevek_olvas(jobb);
+    return ures_nev ? "" : ki;
   }
 };
 
@@ -197,7 +213,9 @@ std::string Nyilakat_atir(std::string_view szoveg, bool utf8,
       ki += "->";
       i += 3;
       fajtak |= kNyilak;
-    } else if (itt.substr(0, 3) == kIllesztes) {
+    } else if (itt.substr(0, 3) == kIllesztes &&
+               szoveg.find_first_not_of(" \t") == i) {
+      // ⋈ that starts a join dependency.
       ki += "*";
       i += 3;
       fajtak |= kIllesztesi;

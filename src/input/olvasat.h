@@ -43,9 +43,9 @@ struct Olvasat {
 // The readings a warning names: the first of each kind, in input order.
 std::vector<const Olvasat*> Fajtankent_elso(const std::vector<Olvasat>& o);
 
-// `szoveg` with the sheet's arrows (→, ↠, →→) and ⋈ in the tool's
-// notation, where the input is UTF-8; kNyilak or kIllesztesi in `fajtak`
-// for each found.
+// `szoveg` with the sheet's arrows (→, ↠, →→) and a leading ⋈ in the
+// tool's notation, where the input is UTF-8; kNyilak or kIllesztesi in
+// `fajtak` for each found.
 std::string Nyilakat_atir(std::string_view szoveg, bool utf8, unsigned& fajtak);
 
 // Whether each attribute is one character: a code point where `utf8`,

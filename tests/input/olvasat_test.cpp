@@ -222,6 +222,13 @@ TEST(Olvasat, ListItems) {
       {"{A->B,C, D->A}", Atiras::kKesz, "A->B,C; D->A"},
       {"{A->B,C,D->A}", Atiras::kKetertelmu, ""},
       {"G = {{A,B}->{C}, {C}->>{D}}", Atiras::kKesz, "A,B->C; C->>D"},
+      // What the tool's notation would read otherwise reads no way: two
+      // arrows in an item, an empty name, a name that ends in '-' before
+      // the arrow, a join dependency with an arrow.
+      {"{A->B->C}", Atiras::kNincs, ""},
+      {"A,,B -> C", Atiras::kNincs, ""},
+      {"A- -> B", Atiras::kNincs, ""},
+      {"*(AB)->C", Atiras::kNincs, ""},
   };
   for (const auto& e : esetek) {
     std::vector<std::string> ki;
