@@ -11,7 +11,8 @@ the exact stderr checks.
 A fixture NAME.in goes with NAME.out (the exact output file, exit 0) or with
 NAME.err (the exact stderr, where {in} stands for the input's path; exit 1
 and no output file). With FELBONTAS_MAGYARAZ, the fixtures in
-CASES_DIR/magyaraz go with NAME.report (the exact report on stdout) or
+CASES_DIR/magyaraz go with NAME.report (the exact report on stdout, and
+NAME.textbook the one in the sheet's notation where there is one) or
 NAME.err, and every verdict fixture's report must state felbontas's verdict.
 """
 import json
@@ -148,6 +149,12 @@ def explanations():
             check(label + " stderr", stderr, "")
             check(label + " report", stdout,
                   read(os.path.join(cases, base + ".report")))
+            # NAME.textbook: the report in the sheet's notation.
+            textbook = os.path.join(cases, base + ".textbook")
+            if os.path.exists(textbook):
+                check(label + " in the sheet's notation",
+                      run(["--notation=textbook", inp], binary=MAGYARAZ),
+                      (0, read(textbook), ""))
         else:
             want = read(os.path.join(cases, base + ".err")).decode("latin-1")
             check(label + " status", status, 1)

@@ -195,8 +195,8 @@ Komponensek_mondatai Komponensek_mondatokban(const Magyarazat& m,
     if (k.van_sertes) {
       km.sertes = Sertes_mondat(k, i, be, ir);
       alacsony += (alacsony.empty() ? "" : ", ") +
-                  Kitolt(ir.minta(_("R{1} only in {2}")),
-                         {Szam(i + 1), Forma(k.forma)});
+                  Kitolt(ir.minta(_("{1} only in {2}")),
+                         {km.jel, Forma(k.forma)});
     }
   }
   if (alacsony.empty() && mind) {
