@@ -106,6 +106,15 @@ ROWS = [
     # In English the relation r, and no row in bold for a lossy verdict.
     (read(os.path.join(CASES, "magyaraz", "lossy_textbook.in")), [],
      ["src:relation $r$", "src:$r$\\textquotesingle{}s projections", "not:\\textbf{1} &"]),
+    # A sheet's input: its readings with the tool's arrows as typed, and
+    # in the sheet's notation its arrows, sides and named components.
+    (read(os.path.join(CASES, "magyaraz", "sheet_notation.in")), [],
+     ["Read in the sheet", "as A,B->C; C->D; D->E", "R1 = A,B,C",
+      "R2 = {C,D,E}", "A,B→C"]),
+    (read(os.path.join(CASES, "magyaraz", "sheet_notation.in")),
+     ["--notation=textbook"],
+     ["R1(A,B,C)", "AB→C", "C→D: rows 1, 2 agree on C", "R2(C,D,E)",
+      "not:A,B→C"]),
     # Names that once stopped pdflatex or ran off the page.
     (b"[x,B\nB,C\n\n[x->C\n", [], ["[x", "[x→C"]),
     (b"A" + b"x" * 2000 + b",B\nB,C\n\nB->C\n", [], ["Axxxxxxxxxxxxxxxxxxx"]),
