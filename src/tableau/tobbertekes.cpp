@@ -254,7 +254,15 @@ class Lanc {
     return nyer;
   }
 
-  // The first phase; true when it found a row of a-symbols only.
+  // Whether `uj` more rows keep the tableau within its bounds.
+  bool Elfer(uint64_t uj) const {
+    return (uint64_t{t_.sorok} + uj) * t_.oszlopok <= korlat_ &&
+           t_.sorok + uj <= kLancSor;
+  }
+
+  // The first phase; true when it found a row of a-symbols only. It ends
+  // where a row would pass the tableau's bounds, which the full pass then
+  // says.
   bool Moho() {
     for (bool javult = true; javult;) {
       javult = false;
@@ -269,6 +277,7 @@ class Lanc {
         const uint32_t sorok = t_.sorok;
         for (uint32_t s = 0; s < sorok; ++s) {
           if (s == legjobb || !Egyezik(s, legjobb, bal)) continue;
+          if (!Elfer(1)) return false;
           // The new row, or the row that already holds it.
           uint32_t uj = Vetuletek::kNincs;
           if (Javit(legjobb, s, jobb_[i])) {
@@ -337,6 +346,7 @@ class Lanc {
                   tobb = tobb || (c2[p] == kA && b[p] != kA);
                 }
                 if (!jobb || !tobb) continue;
+                if (!Elfer(2)) return false;
                 uint32_t r1;
                 Hozzaad(i, e, m, r1);
                 Hozzaad(j, elol2 ? r1 : s2, elol2 ? s2 : r1, uj);

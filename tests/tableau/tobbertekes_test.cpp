@@ -102,6 +102,10 @@ Lancolas_vege Lancol_es_ellenoriz(const std::string& szoveg,
   const Lancolas_vege v = Tobbertekes_lancol(fuggesek, t, &ujra, korlat);
   EXPECT_EQ(ujra.hiba, "") << szoveg;
   if (v == Lancolas_vege::kTul_nagy) return v;
+  EXPECT_LE(uint64_t{t.sorok} * t.oszlopok,
+            std::max<uint64_t>(korlat, uint64_t{ez->be.Felbontas.size()} *
+                                           ez->be.Attributumok.size()))
+      << szoveg;
   EXPECT_EQ(ujra.t.sorok, t.sorok) << szoveg;
   EXPECT_EQ(ujra.t.cellak, t.cellak) << szoveg;
   bool tiszta = false;
@@ -178,6 +182,16 @@ TEST(Tobbertekes_lancol, RefusesToGrowPastTheLimit) {
       {4, 100, Lancolas_vege::kTul_nagy},
       {5, 15626 * 7, Lancolas_vege::kFixpont},
   };
+  // The greedy first phase keeps within the bound too: this goal is
+  // reached in 6 rows of 4 columns, and not in 3.
+  for (const auto& [korlat, vart] :
+       {std::pair{uint64_t{12}, Lancolas_vege::kTul_nagy},
+        std::pair{uint64_t{23}, Lancolas_vege::kTul_nagy},
+        std::pair{uint64_t{24}, Lancolas_vege::kCel}}) {
+    EXPECT_EQ(Lancol_es_ellenoriz("A,B\nA,C\nA,D\n\nA->>B\nA->>C\n", korlat),
+              vart)
+        << korlat;
+  }
   for (const auto& e : esetek) {
     EXPECT_EQ(Lancol_es_ellenoriz(Csillag(e.k, true), e.korlat), e.vart)
         << e.k << " " << e.korlat;
