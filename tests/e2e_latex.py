@@ -106,6 +106,10 @@ ROWS = [
     # In English the relation r, and no row in bold for a lossy verdict.
     (read(os.path.join(CASES, "magyaraz", "lossy_textbook.in")), [],
      ["src:relation $r$", "src:$r$\\textquotesingle{}s projections", "not:\\textbf{1} &"]),
+    # The minimal cover step by step, each step an item.
+    (b"A,B,C,D\n\nA->B\nA,B->C\nA->C\nC->D\nA->D\n", [],
+     ["Minimal cover, step by step", "B is extraneous in A,B→C",
+      "A→C stands twice", "A→D is redundant", "src:\\begin{enumerate}"]),
     # A sheet's input: its readings with the tool's arrows as typed, and
     # in the sheet's notation its arrows, sides and named components.
     (read(os.path.join(CASES, "magyaraz", "sheet_notation.in")), [],

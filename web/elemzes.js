@@ -23,6 +23,16 @@ const Elemzes = (() => {
     }
     hely.appendChild(elem('h3', '', t('Keys and normal forms')));
     p(a.keys);
+    // The cover's steps, folded under their title.
+    if (a.cover_steps_title) {
+      const lepesek = elem('details', 'fedes-lepesei');
+      lepesek.appendChild(elem('summary', '', a.cover_steps_title));
+      if (a.cover_start) lepesek.appendChild(elem('p', '', a.cover_start));
+      const ol = elem('ol');
+      for (const l of a.cover_steps) ol.appendChild(elem('li', '', l));
+      lepesek.appendChild(ol);
+      hely.appendChild(lepesek);
+    }
     p(a.cover_title + ' ' + a.cover.join('; '));
     if (a.mvds_title) p(a.mvds_title + ' ' + a.mvds.join('; '));
     if (a.components_not_analysed) {

@@ -119,11 +119,19 @@ void Elemzest_keszit(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
   std::vector<Fd> fd;
   for (const Fugges& f : fuggesek) {
     if (f.tobbertekes) continue;
+    const Halmaz jobb = Halmazza(f.jobb);
+    if (__builtin_popcountll(jobb) > 1 && !e.tobbertekes &&
+        e.fedes_lepesei.Fer()) {
+      e.fedes_lepesei.Hozzaad(
+          {Fedes_lepes::kSzetvalaszt, Halmazza(f.bal), jobb, 0, 0});
+    }
     for (uint32_t y : f.jobb) fd.push_back({Halmazza(f.bal), y});
   }
   std::sort(fd.begin(), fd.end(), [](const Fd& a, const Fd& b) {
     return a.bal != b.bal ? a.bal < b.bal : a.jobb < b.jobb;
   });
+  // With repeats, as the steps start from them.
+  std::vector<Fd> ismetlesekkel = fd;
   fd.erase(std::unique(fd.begin(), fd.end()), fd.end());
   if (fd.size() > kLegtobbFd) {
     e.ok = Elemzes::kTul_sok_fugges;
@@ -152,10 +160,15 @@ void Elemzest_keszit(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
           }
           return ki;
         },
-        e.fedes);
+        e.fedes, &e.fedes_kezdet, &e.fedes_lepesei);
+    Lezaras fd_alapjan(fd);
+    for (const Fd& f : e.fedes) {
+      e.csak_mvdvel.push_back(
+          !fd_alapjan.Resze_lezartjanak(Bit(f.jobb), f.bal));
+    }
   } else if (!e.tobbertekes) {
-    e.fedes = fd;
-    Minimalis_fedes(e.fedes);
+    e.fedes = std::move(ismetlesekkel);
+    Minimalis_fedes(e.fedes, &e.fedes_lepesei);
   }
   e.kulcsok_teljes = Kulcsok(u, e.fedes, kLegtobbKulcs, e.kulcsok);
   e.komponensenkent = komponensek.size() <= kLegtobbKomponens;

@@ -47,6 +47,13 @@ struct Elemzes {
   std::vector<Halmaz> kulcsok;
   bool kulcsok_teljes = true;
   std::vector<Fd> fedes;
+  // How the cover was made: from the given FDs split to one right-hand
+  // column each, or with MVDs from `fedes_kezdet`, the FDs of the
+  // dependency basis's closure; and for each FD of the cover whether it
+  // follows only with the MVDs.
+  Fedes_lepesei fedes_lepesei;
+  std::vector<Fd> fedes_kezdet;
+  std::vector<char> csak_mvdvel;
   std::vector<Komponens_elemzes> komponensek;
 };
 

@@ -2,7 +2,34 @@
 
 #include <algorithm>
 
-void Minimalis_fedes(std::vector<Fd>& fd) {
+void Minimalis_fedes(std::vector<Fd>& fd, Fedes_lepesei* lepesek) {
+  // A trivial FD, and one repeated, follows from the others; with steps,
+  // its closure under them says so.
+  if (lepesek != nullptr) {
+    Lezaras l(fd);
+    std::vector<char> marad(fd.size(), 1);
+    for (uint32_t i = 0; i < fd.size(); ++i) {
+      const Fd& f = fd[i];
+      bool ismetelt = false;
+      for (uint32_t k = 0; k < i && !ismetelt; ++k) {
+        ismetelt = marad[k] && fd[k] == f;
+      }
+      if (((f.bal >> f.jobb) & 1) == 0 && !ismetelt) continue;
+      marad[i] = 0;
+      l.Kihagy(i);
+      if (lepesek->Fer()) {
+        lepesek->Hozzaad({Fedes_lepes::kFolosleges_fd, f.bal, Bit(f.jobb), 0,
+                          l(f.bal), ismetelt});
+      } else {
+        lepesek->teljes = false;
+      }
+    }
+    size_t n = 0;
+    for (size_t i = 0; i < fd.size(); ++i) {
+      if (marad[i]) fd[n++] = fd[i];
+    }
+    fd.resize(n);
+  }
   fd.erase(std::remove_if(fd.begin(), fd.end(),
                           [](const Fd& f) { return (f.bal >> f.jobb) & 1; }),
            fd.end());
@@ -15,6 +42,12 @@ void Minimalis_fedes(std::vector<Fd>& fd) {
       for (uint32_t p : Oszlopai(f.bal)) {
         const Halmaz kisebb = f.bal & ~Bit(p);
         if (lezart.Resze_lezartjanak(Bit(f.jobb), kisebb)) {
+          if (lepesek != nullptr && lepesek->Fer()) {
+            lepesek->Hozzaad({Fedes_lepes::kFolosleges_oszlop, f.bal,
+                              Bit(f.jobb), p, lezart(kisebb)});
+          } else if (lepesek != nullptr) {
+            lepesek->teljes = false;
+          }
           f.bal = kisebb;
           lezart.Baljat_vesztette(i, p);
         }
@@ -24,13 +57,35 @@ void Minimalis_fedes(std::vector<Fd>& fd) {
   std::sort(fd.begin(), fd.end(), [](const Fd& a, const Fd& b) {
     return a.bal != b.bal ? Elobb(a.bal, b.bal) : a.jobb < b.jobb;
   });
+  // Two FDs that their dropped columns made one: the second is redundant.
+  const std::vector<Fd> ismetlodok = [&] {
+    std::vector<Fd> ki;
+    for (size_t i = 1; lepesek != nullptr && i < fd.size(); ++i) {
+      if (fd[i] == fd[i - 1]) ki.push_back(fd[i]);
+    }
+    return ki;
+  }();
   fd.erase(std::unique(fd.begin(), fd.end()), fd.end());
   Lezaras lezart(fd);
+  for (const Fd& f : ismetlodok) {
+    if (lepesek->Fer()) {
+      lepesek->Hozzaad({Fedes_lepes::kFolosleges_fd, f.bal, Bit(f.jobb), 0,
+                        lezart(f.bal), true});
+    } else {
+      lepesek->teljes = false;
+    }
+  }
   std::vector<char> marad(fd.size(), 1);
   for (uint32_t i = fd.size(); i-- > 0;) {
     lezart.Kihagy(i);
     if (lezart.Resze_lezartjanak(Bit(fd[i].jobb), fd[i].bal)) {
       marad[i] = 0;
+      if (lepesek != nullptr && lepesek->Fer()) {
+        lepesek->Hozzaad({Fedes_lepes::kFolosleges_fd, fd[i].bal,
+                          Bit(fd[i].jobb), 0, lezart(fd[i].bal)});
+      } else if (lepesek != nullptr) {
+        lepesek->teljes = false;
+      }
     } else {
       lezart.Kihagy(i, false);
     }
@@ -60,7 +115,8 @@ Halmaz Belso_lezaras(Halmaz x,
 }  // namespace
 
 void Fedes(Halmaz alap, const std::function<Halmaz(Halmaz)>& c,
-           std::vector<Fd>& ki) {
+           std::vector<Fd>& ki, std::vector<Fd>* kezdet,
+           Fedes_lepesei* lepesek) {
   const std::vector<uint32_t> oszlopok = Oszlopai(alap);
   std::vector<std::pair<Halmaz, Halmaz>> l;
   Halmaz a = Belso_lezaras(0, l);
@@ -87,5 +143,6 @@ void Fedes(Halmaz alap, const std::function<Halmaz(Halmaz)>& c,
   for (const auto& [p, q] : l) {
     for (uint32_t y : Oszlopai(q & ~p)) ki.push_back({p, y});
   }
-  Minimalis_fedes(ki);
+  if (kezdet != nullptr) *kezdet = ki;
+  Minimalis_fedes(ki, lepesek);
 }

@@ -98,6 +98,52 @@ std::string Kulcsok_cime(const std::vector<Halmaz>& kulcsok, bool teljes,
                          {Szam(kulcsok.size())});
 }
 
+// One step of the minimal cover, as a sentence.
+std::string Fedes_lepes_mondat(const Fedes_lepes& l, const Bemenet& be,
+                               const Iras& ir) {
+  const Iras oldal = Oldalkent(ir);
+  const auto fd = [&](Halmaz bal, Halmaz jobb) {
+    return (bal == 0 ? ir.nev("\u2205") : Halmaz_nevei(bal, be, oldal)) +
+           Nyil(ir, false) + Halmaz_nevei(jobb, be, oldal);
+  };
+  const auto halmaz = [&](Halmaz h) {
+    return ir.nev("{") + Halmaz_nevei(h, be, ir) + ir.nev("}");
+  };
+  switch (l.fajta) {
+    case Fedes_lepes::kSzetvalaszt: {
+      std::string egyenkent;
+      for (uint32_t p :
+           Olvasasi_sorrendben(Oszlopai(l.jobb), be.Attributumok)) {
+        egyenkent += (egyenkent.empty() ? "" : ", ") + fd(l.bal, Bit(p));
+      }
+      return Kitolt(ir.minta(_("{1} is split into {2}.")),
+                    {fd(l.bal, l.jobb), egyenkent});
+    }
+    case Fedes_lepes::kFolosleges_oszlop:
+      return Kitolt(
+          ir.minta(_("{1} is extraneous in {2}: {3}+ = {4} holds {5}.")),
+          {ir.nev(be.Szoveg(be.Attributumok[l.oszlop])), fd(l.bal, l.jobb),
+           halmaz(l.bal & ~Bit(l.oszlop)), halmaz(l.lezart),
+           Halmaz_nevei(l.jobb, be, ir)});
+    case Fedes_lepes::kFolosleges_fd:
+      if ((l.bal & l.jobb) != 0) {
+        return Kitolt(ir.minta(_("{1} is trivial: its right side is part of "
+                                 "its left side.")),
+                      {fd(l.bal, l.jobb)});
+      }
+      if (l.ismetelt) {
+        return Kitolt(ir.minta(_("{1} stands twice: one of the two is "
+                                 "dropped.")),
+                      {fd(l.bal, l.jobb)});
+      }
+      break;
+  }
+  return Kitolt(
+      ir.minta(_("{1} is redundant: under the others {2}+ = {3} holds {4}.")),
+      {fd(l.bal, l.jobb), halmaz(l.bal), halmaz(l.lezart),
+       Halmaz_nevei(l.jobb, be, ir)});
+}
+
 }  // namespace
 
 Sema_mondatai Sema_mondatokban(const Magyarazat& m, const Iras& ir) {
@@ -125,9 +171,37 @@ Sema_mondatai Sema_mondatokban(const Magyarazat& m, const Iras& ir) {
   }
   ki.kulcsok_cime = Kulcsok_cime(e.kulcsok, e.kulcsok_teljes, ir);
   ki.kulcsok = Kulcsok_listaja(e.kulcsok, be, ir);
+  const Fedes_lepesei& lepesek = e.fedes_lepesei;
+  if (!lepesek.lepesek.empty()) {
+    ki.fedes_lepesei_cime =
+        lepesek.teljes
+            ? ir.minta(_("Minimal cover, step by step:"))
+            : Kitolt(ir.minta(_("Minimal cover, step by step (the first {1} "
+                                "steps):")),
+                     {Szam(lepesek.lepesek.size())});
+    if (e.tobbertekes) {
+      std::string kezdet;
+      for (const Fd& f : e.fedes_kezdet) {
+        kezdet += (kezdet.empty() ? "" : "; ") + Fd_szoveg(f, be, ir);
+      }
+      ki.fedes_kezdete = Kitolt(
+          ir.minta(_("With multivalued dependencies the steps start from the "
+                     "FDs that follow, by the dependency basis: {1}.")),
+          {kezdet});
+    }
+    for (const Fedes_lepes& l : lepesek.lepesek) {
+      ki.fedes_lepesei.push_back(Fedes_lepes_mondat(l, be, ir));
+    }
+  }
   ki.fedes_cime = ir.minta(_("Minimal cover:"));
   if (e.fedes.empty()) ki.fedes.push_back(ir.minta(_("none")));
-  for (const Fd& f : e.fedes) ki.fedes.push_back(Fd_szoveg(f, be, ir));
+  for (size_t j = 0; j < e.fedes.size(); ++j) {
+    std::string f = Fd_szoveg(e.fedes[j], be, ir);
+    if (j < e.csak_mvdvel.size() && e.csak_mvdvel[j]) {
+      f += " " + ir.minta(_("(only with the MVDs)"));
+    }
+    ki.fedes.push_back(std::move(f));
+  }
   if (e.tobbertekes) {
     ki.mvdk_cime = ir.minta(_("Multivalued dependencies, as given:"));
     for (size_t d = 0; d < m.fuggesek.size(); ++d) {
@@ -144,6 +218,13 @@ bool Sema_elemzese(const Magyarazat& m, std::string& ki, const Iras& ir) {
     return false;
   }
   ki += s.kulcsok_cime + s.kulcsok + "\n";
+  if (!s.fedes_lepesei_cime.empty()) {
+    ki += s.fedes_lepesei_cime + "\n";
+    if (!s.fedes_kezdete.empty()) ki += "  " + s.fedes_kezdete + "\n";
+    for (size_t i = 0; i < s.fedes_lepesei.size(); ++i) {
+      ki += "  " + Szam(i + 1) + ". " + s.fedes_lepesei[i] + "\n";
+    }
+  }
   ki += s.fedes_cime + "\n";
   for (const std::string& f : s.fedes) ki += "  " + f + "\n";
   if (!s.mvdk_cime.empty()) ki += s.mvdk_cime + "\n";
@@ -194,9 +275,9 @@ Komponensek_mondatai Komponensek_mondatokban(const Magyarazat& m,
     km.forma = Forma(k.forma);
     if (k.van_sertes) {
       km.sertes = Sertes_mondat(k, i, be, ir);
-      alacsony += (alacsony.empty() ? "" : ", ") +
-                  Kitolt(ir.minta(_("{1} only in {2}")),
-                         {km.jel, Forma(k.forma)});
+      alacsony +=
+          (alacsony.empty() ? "" : ", ") +
+          Kitolt(ir.minta(_("{1} only in {2}")), {km.jel, Forma(k.forma)});
     }
   }
   if (alacsony.empty() && mind) {

@@ -340,7 +340,8 @@ void Elemzes_jsonban(const Magyarazat& m, json& j) {
       e.ok == Elemzes::kKesz ? json(nullptr) : json(okok[e.ok]);
   if (e.ok != Elemzes::kKesz) {
     for (const char* k :
-         {"keys", "keys_complete", "minimal_cover", "normal_forms"}) {
+         {"keys", "keys_complete", "minimal_cover", "cover_start",
+          "cover_steps", "cover_steps_complete", "normal_forms"}) {
       j[k] = nullptr;
     }
     return;
@@ -359,6 +360,36 @@ void Elemzes_jsonban(const Magyarazat& m, json& j) {
   j["keys"] = halmazok(e.kulcsok);
   j["keys_complete"] = e.kulcsok_teljes;
   j["minimal_cover"] = fdk(e.fedes);
+  for (size_t i = 0; i < e.csak_mvdvel.size(); ++i) {
+    j["minimal_cover"][i]["only_with_mvds"] = e.csak_mvdvel[i] != 0;
+  }
+  // The steps that make it, from the given FDs, or with MVDs from the
+  // FDs of the basis in cover_start.
+  j["cover_start"] = e.tobbertekes ? fdk(e.fedes_kezdet) : json(nullptr);
+  j["cover_steps"] = json::array();
+  j["cover_steps_complete"] = e.fedes_lepesei.teljes;
+  for (const Fedes_lepes& l : e.fedes_lepesei.lepesek) {
+    const json fd = {{"left", Halmaz_json(l.bal, be)},
+                     {"right", Halmaz_json(l.jobb, be)}};
+    if (l.fajta == Fedes_lepes::kSzetvalaszt) {
+      json egyenkent = json::array();
+      for (uint32_t p : Oszlopai(l.jobb)) {
+        egyenkent.push_back(Fd_json({l.bal, p}, be));
+      }
+      j["cover_steps"].push_back(
+          {{"kind", "split"}, {"from", fd}, {"into", egyenkent}});
+    } else if (l.fajta == Fedes_lepes::kFolosleges_oszlop) {
+      j["cover_steps"].push_back(
+          {{"kind", "extraneous"},
+           {"fd", fd},
+           {"attribute", be.Szoveg(be.Attributumok[l.oszlop])},
+           {"closure", Halmaz_json(l.lezart, be)}});
+    } else {
+      j["cover_steps"].push_back({{"kind", "redundant"},
+                                  {"fd", fd},
+                                  {"closure", Halmaz_json(l.lezart, be)}});
+    }
+  }
   j["normal_forms"] = e.komponensenkent ? json::array() : json(nullptr);
   for (size_t i = 0; i < e.komponensek.size(); ++i) {
     const Komponens_elemzes& k = e.komponensek[i];
@@ -538,6 +569,9 @@ json Elemzes_szovegei(const Oldal_mondatai& o) {
   const Sema_mondatai& s = o.sema;
   json j = {{"not_analysed", vagy_null(s.nem_elemzett)},
             {"keys", s.kulcsok_cime + s.kulcsok},
+            {"cover_steps_title", vagy_null(s.fedes_lepesei_cime)},
+            {"cover_start", vagy_null(s.fedes_kezdete)},
+            {"cover_steps", s.fedes_lepesei},
             {"cover_title", s.fedes_cime},
             {"cover", s.fedes},
             {"mvds_title", vagy_null(s.mvdk_cime)},

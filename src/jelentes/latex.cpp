@@ -232,6 +232,13 @@ bool Sema_latexben(const Magyarazat& m, std::string& ki, const Iras& ir) {
     Lista(
         sorok.size(), [&](size_t i) { return sorok[i]; }, ki, 3, "itemize");
   };
+  if (!s.fedes_lepesei_cime.empty()) {
+    ki += Cimke(s.fedes_lepesei_cime) + "\\leavevmode\n";
+    if (!s.fedes_kezdete.empty()) ki += s.fedes_kezdete + "\n";
+    ki += "\\begin{enumerate}\n";
+    for (const std::string& l : s.fedes_lepesei) ki += "\\item " + l + "\n";
+    ki += "\\end{enumerate}\n";
+  }
   lista(s.fedes_cime, s.fedes);
   if (!s.mvdk_cime.empty()) lista(s.mvdk_cime, s.mvdk);
   ki += "\\end{description}\n";

@@ -86,9 +86,14 @@ void Lezaras_eredmenye(const Magyarazat& m, std::string& ki, const Iras& ir);
 // The analysis's sentences, each written once in the writer's style, for
 // the text report and the handout to lay out.
 struct Sema_mondatai {
-  std::string nem_elemzett;        // why it is not analysed; then nothing below
-  std::string kulcsok_cime;        // "Keys: ", "Keys (the first 1000; ...): "
-  std::string kulcsok;             // "{A,C}, {B,C}"
+  std::string nem_elemzett;  // why it is not analysed; then nothing below
+  std::string kulcsok_cime;  // "Keys: ", "Keys (the first 1000; ...): "
+  std::string kulcsok;       // "{A,C}, {B,C}"
+  // "Minimal cover, step by step:", with MVDs the FDs the steps start
+  // from, and one sentence a step; empty where there is no step.
+  std::string fedes_lepesei_cime;
+  std::string fedes_kezdete;
+  std::vector<std::string> fedes_lepesei;
   std::string fedes_cime;          // "Minimal cover:"
   std::vector<std::string> fedes;  // one FD each; "none" alone if empty
   std::string mvdk_cime;           // with MVDs, "...as given:"

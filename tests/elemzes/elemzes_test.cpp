@@ -184,6 +184,105 @@ TEST(Elemzes, AgreesWithTheNaiveReference) {
   for (int f = 0; f < 5; ++f) EXPECT_GT(db[f], 5) << f;
 }
 
+// X+ under a multiset of FDs, by rounds until none adds a column.
+Halmaz Lezartja(Halmaz x, const std::vector<Fd>& fd) {
+  for (bool valtozott = true; valtozott;) {
+    valtozott = false;
+    for (const Fd& f : fd) {
+      if (Resze(f.bal, x) && !(x & Bit(f.jobb)))
+        x |= Bit(f.jobb), valtozott = true;
+    }
+  }
+  return x;
+}
+
+// The cover's steps replayed from the FDs they start from: each valid when
+// it is taken (its FD there, its closure the closure it names, holding the
+// right side), and the last state the cover itself; with MVDs, the FDs
+// marked as following only with them are those that the FDs alone do not
+// give. Large sizes have dozens of steps of every kind.
+TEST(Elemzes, CoverStepsReplayToTheCover) {
+  std::mt19937 gen(3712);
+  int fajtak[3] = {0, 0, 0};
+  const struct {
+    Meretek meretek;
+    int db;
+  } esetek[] = {
+      {{6, 3, 4, 8, 3, 3, true, 0}, 400},
+      {{6, 3, 4, 8, 2, 3, true, 35}, 300},
+      {{12, 4, 8, 30, 4, 4, true, 0}, 100},
+      {{40, 6, 20, 80, 5, 4, true, 0}, 40},
+  };
+  for (const auto& eset : esetek) {
+    for (int i = 0; i < eset.db; ++i) {
+      const Bontas b = Veletlen(gen, eset.meretek);
+      const std::string szoveg = Szoveg(b, b.fuggesek.size());
+      const Kesz k = Elemezve(szoveg);
+      const Bemenet& be = k.ez->be;
+      if (k.e.ok != Elemzes::kKesz) continue;
+      const auto fuggesek = Oszlopokra(be.Attributumok, be.Fuggesek);
+      std::vector<Fd> allapot = k.e.fedes_kezdet;
+      std::vector<const Fugges*> bontatlan;
+      std::vector<Fd> csak_fd;
+      for (const Fugges& f : fuggesek) {
+        if (f.tobbertekes) continue;
+        for (uint32_t y : f.jobb) csak_fd.push_back({Halmazza(f.bal), y});
+        if (k.e.tobbertekes) continue;
+        if (__builtin_popcountll(Halmazza(f.jobb)) > 1) {
+          bontatlan.push_back(&f);
+        } else {
+          for (uint32_t y : f.jobb) allapot.push_back({Halmazza(f.bal), y});
+        }
+      }
+      ASSERT_TRUE(k.e.fedes_lepesei.teljes) << szoveg;
+      for (const Fedes_lepes& l : k.e.fedes_lepesei.lepesek) {
+        ++fajtak[l.fajta];
+        if (l.fajta == Fedes_lepes::kSzetvalaszt) {
+          const auto f = std::find_if(
+              bontatlan.begin(), bontatlan.end(), [&](const Fugges* g) {
+                return Halmazza(g->bal) == l.bal && Halmazza(g->jobb) == l.jobb;
+              });
+          ASSERT_NE(f, bontatlan.end()) << szoveg;
+          for (uint32_t y : (*f)->jobb) allapot.push_back({l.bal, y});
+          bontatlan.erase(f);
+          continue;
+        }
+        ASSERT_EQ(__builtin_popcountll(l.jobb), 1) << szoveg;
+        const Fd fd{l.bal, static_cast<uint32_t>(__builtin_ctzll(l.jobb))};
+        const auto hol = std::find(allapot.begin(), allapot.end(), fd);
+        ASSERT_NE(hol, allapot.end()) << szoveg;
+        if (l.fajta == Fedes_lepes::kFolosleges_oszlop) {
+          ASSERT_TRUE(l.bal & Bit(l.oszlop)) << szoveg;
+          const Halmaz kisebb = l.bal & ~Bit(l.oszlop);
+          EXPECT_EQ(l.lezart, Lezartja(kisebb, allapot)) << szoveg;
+          hol->bal = kisebb;
+        } else {
+          allapot.erase(hol);
+          EXPECT_EQ(l.lezart, Lezartja(l.bal, allapot)) << szoveg;
+        }
+        EXPECT_TRUE(l.lezart & l.jobb) << szoveg;
+      }
+      EXPECT_TRUE(bontatlan.empty()) << szoveg;
+      std::vector<Fd> vart = k.e.fedes;
+      const auto sorrend = [](const Fd& a, const Fd& b) {
+        return a.bal != b.bal ? a.bal < b.bal : a.jobb < b.jobb;
+      };
+      std::sort(allapot.begin(), allapot.end(), sorrend);
+      std::sort(vart.begin(), vart.end(), sorrend);
+      EXPECT_EQ(Fedes_szoveg(allapot, be), Fedes_szoveg(vart, be)) << szoveg;
+      if (!k.e.tobbertekes) continue;
+      ASSERT_EQ(k.e.csak_mvdvel.size(), k.e.fedes.size()) << szoveg;
+      for (size_t j = 0; j < k.e.fedes.size(); ++j) {
+        const Fd& f = k.e.fedes[j];
+        EXPECT_EQ(k.e.csak_mvdvel[j] != 0,
+                  !(Lezartja(f.bal, csak_fd) & Bit(f.jobb)))
+            << szoveg;
+      }
+    }
+  }
+  for (int f = 0; f < 3; ++f) EXPECT_GT(fajtak[f], 20) << f;
+}
+
 // --closure: X+ with FDs alone and with MVDs, against the naive chase, and
 // the steps add exactly X+ - X.
 TEST(Lezarast_ker, AgreesWithTheNaiveChase) {
