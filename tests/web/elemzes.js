@@ -29,6 +29,17 @@ async function analysis(page, esetek) {
     const vart = jelentes_sorai(fs.readFileSync(jelentes_fajl, 'utf8'));
     egyezik(nev + ' analysis', (await oldal_sorai(page)).filter(
         (s) => KOZOS.test(s)), vart);
+    // The cover's steps, folded under their title, as the report lists
+    // them.
+    const sorok = fs.readFileSync(jelentes_fajl, 'utf8').split('\n');
+    const i = sorok.indexOf('Minimal cover, step by step:');
+    const lepesek = [];
+    for (let k = i + 1; i >= 0 && /^  \d+\. /.test(sorok[k]); ++k) {
+      lepesek.push(sorok[k].replace(/^  \d+\. /, ''));
+    }
+    egyezik(nev + ' cover steps', await page.$$eval(
+        '#analysis .fedes-lepesei li', (l) => l.map((e) => e.textContent)),
+            lepesek);
   }
 }
 
