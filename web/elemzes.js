@@ -23,7 +23,16 @@ const Elemzes = (() => {
     }
     hely.appendChild(elem('h3', '', t('Keys and normal forms')));
     p(a.keys);
-    // The cover's steps, folded under their title.
+    // The keys' steps and the cover's, each folded under its title.
+    if (a.key_steps_title) {
+      const lepesek = elem('details', 'fedes-lepesei kulcs-lepesei');
+      lepesek.appendChild(elem('summary', '', a.key_steps_title));
+      for (const l of a.key_steps) lepesek.appendChild(elem('p', '', l));
+      const ul = elem('ul');
+      for (const l of a.key_tries) ul.appendChild(elem('li', '', l));
+      if (a.key_tries.length) lepesek.appendChild(ul);
+      hely.appendChild(lepesek);
+    }
     if (a.cover_steps_title) {
       const lepesek = elem('details', 'fedes-lepesei');
       lepesek.appendChild(elem('summary', '', a.cover_steps_title));

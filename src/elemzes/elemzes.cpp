@@ -171,6 +171,7 @@ void Elemzest_keszit(uint32_t oszlopok, const std::vector<Fugges>& fuggesek,
     Minimalis_fedes(e.fedes, &e.fedes_lepesei);
   }
   e.kulcsok_teljes = Kulcsok(u, e.fedes, kLegtobbKulcs, e.kulcsok);
+  Kulcsok_lepesenkent(u, e.fedes, e.kulcs_lepesei);
   e.komponensenkent = komponensek.size() <= kLegtobbKomponens;
   if (!e.komponensenkent) return;
   for (const std::vector<uint32_t>& oszl : komponensek) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "elemzes/fd_lista.h"
+#include "elemzes/kulcsok.h"
 #include "tableau/fugges.h"
 
 // The rest of a design exercise, beside the lossless test: the keys of the
@@ -54,6 +55,7 @@ struct Elemzes {
   Fedes_lepesei fedes_lepesei;
   std::vector<Fd> fedes_kezdet;
   std::vector<char> csak_mvdvel;
+  Kulcs_lepesei kulcs_lepesei;  // how a student finds the keys
   std::vector<Komponens_elemzes> komponensek;
 };
 

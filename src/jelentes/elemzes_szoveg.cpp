@@ -171,6 +171,45 @@ Sema_mondatai Sema_mondatokban(const Magyarazat& m, const Iras& ir) {
   }
   ki.kulcsok_cime = Kulcsok_cime(e.kulcsok, e.kulcsok_teljes, ir);
   ki.kulcsok = Kulcsok_listaja(e.kulcsok, be, ir);
+  const Kulcs_lepesei& kl = e.kulcs_lepesei;
+  const auto halmaz = [&](Halmaz h) {
+    return ir.nev("{") + Halmaz_nevei(h, be, ir) + ir.nev("}");
+  };
+  ki.kulcs_lepesei_cime = ir.minta(_("Keys, step by step:"));
+  ki.kulcs_lepesei.push_back(
+      kl.mindben != 0
+          ? Kitolt(ir.minta(_("In every key: {1} (on no right side of the "
+                              "cover).")),
+                   {Halmaz_nevei(kl.mindben, be, ir)})
+          : ir.minta(_("No attribute is in every key by the cover alone: "
+                       "each is on some right side.")));
+  if (kl.egyikben_sem != 0) {
+    ki.kulcs_lepesei.push_back(
+        Kitolt(ir.minta(_("In no key: {1} (on a right side, and on no left "
+                          "side).")),
+               {Halmaz_nevei(kl.egyikben_sem, be, ir)}));
+  }
+  if (!kl.megszamolva) {
+    ki.kulcs_lepesei.push_back(
+        ir.minta(_("The candidates between are too many to try one by one; "
+                   "the keys above come from a search that needs none of "
+                   "them.")));
+  } else if (kl.probak.empty()) {
+    ki.kulcs_lepesei.push_back(
+        Kitolt(ir.minta(_("{1} candidates were tried.")),
+               {Szam(kl.probak_szama)}));
+  } else {
+    ki.kulcs_lepesei.push_back(
+        ir.minta(_("The candidates, by size; a set that holds a key found "
+                   "before is a superkey, and is not tried:")));
+    for (const Kulcs_probalkozas& p : kl.probak) {
+      ki.kulcs_probai.push_back(Kitolt(
+          ir.minta(p.eredmeny == Kulcs_probalkozas::kKulcs
+                       ? _("{1}+ = {2}: a key.")
+                       : _("{1}+ = {2}: not a key.")),
+          {halmaz(p.x), halmaz(p.lezart)}));
+    }
+  }
   const Fedes_lepesei& lepesek = e.fedes_lepesei;
   if (!lepesek.lepesek.empty()) {
     ki.fedes_lepesei_cime =
@@ -218,6 +257,11 @@ bool Sema_elemzese(const Magyarazat& m, std::string& ki, const Iras& ir) {
     return false;
   }
   ki += s.kulcsok_cime + s.kulcsok + "\n";
+  if (!s.kulcs_lepesei_cime.empty()) {
+    ki += s.kulcs_lepesei_cime + "\n";
+    for (const std::string& l : s.kulcs_lepesei) ki += "  " + l + "\n";
+    for (const std::string& l : s.kulcs_probai) ki += "    " + l + "\n";
+  }
   if (!s.fedes_lepesei_cime.empty()) {
     ki += s.fedes_lepesei_cime + "\n";
     if (!s.fedes_kezdete.empty()) ki += "  " + s.fedes_kezdete + "\n";

@@ -340,7 +340,7 @@ void Elemzes_jsonban(const Magyarazat& m, json& j) {
       e.ok == Elemzes::kKesz ? json(nullptr) : json(okok[e.ok]);
   if (e.ok != Elemzes::kKesz) {
     for (const char* k :
-         {"keys", "keys_complete", "minimal_cover", "cover_start",
+         {"keys", "keys_complete", "key_steps", "minimal_cover", "cover_start",
           "cover_steps", "cover_steps_complete", "normal_forms"}) {
       j[k] = nullptr;
     }
@@ -359,6 +359,22 @@ void Elemzes_jsonban(const Magyarazat& m, json& j) {
   const char* formak[] = {"1NF", "2NF", "3NF", "BCNF", "4NF"};
   j["keys"] = halmazok(e.kulcsok);
   j["keys_complete"] = e.kulcsok_teljes;
+  // How a student finds them: the attribute classes, then the candidates.
+  const Kulcs_lepesei& kl = e.kulcs_lepesei;
+  json probak = json::array();
+  const char* eredmenyek[] = {"key", "superkey", "neither"};
+  for (const Kulcs_probalkozas& p : kl.probak) {
+    probak.push_back({{"set", Halmaz_json(p.x, be)},
+                      {"closure", Halmaz_json(p.lezart, be)},
+                      {"result", eredmenyek[p.eredmeny]}});
+  }
+  j["key_steps"] = {
+      {"in_every_key", Halmaz_json(kl.mindben, be)},
+      {"in_no_key", Halmaz_json(kl.egyikben_sem, be)},
+      {"tried", kl.megszamolva && (kl.probak.size() == kl.probak_szama)
+                    ? probak
+                    : json(nullptr)},
+      {"tried_count", kl.megszamolva ? json(kl.probak_szama) : json(nullptr)}};
   j["minimal_cover"] = fdk(e.fedes);
   for (size_t i = 0; i < e.csak_mvdvel.size(); ++i) {
     j["minimal_cover"][i]["only_with_mvds"] = e.csak_mvdvel[i] != 0;
@@ -569,6 +585,9 @@ json Elemzes_szovegei(const Oldal_mondatai& o) {
   const Sema_mondatai& s = o.sema;
   json j = {{"not_analysed", vagy_null(s.nem_elemzett)},
             {"keys", s.kulcsok_cime + s.kulcsok},
+            {"key_steps_title", vagy_null(s.kulcs_lepesei_cime)},
+            {"key_steps", s.kulcs_lepesei},
+            {"key_tries", s.kulcs_probai},
             {"cover_steps_title", vagy_null(s.fedes_lepesei_cime)},
             {"cover_start", vagy_null(s.fedes_kezdete)},
             {"cover_steps", s.fedes_lepesei},

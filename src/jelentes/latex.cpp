@@ -232,6 +232,15 @@ bool Sema_latexben(const Magyarazat& m, std::string& ki, const Iras& ir) {
     Lista(
         sorok.size(), [&](size_t i) { return sorok[i]; }, ki, 3, "itemize");
   };
+  if (!s.kulcs_lepesei_cime.empty()) {
+    ki += Cimke(s.kulcs_lepesei_cime) + "\\leavevmode\n";
+    for (const std::string& l : s.kulcs_lepesei) ki += l + "\\par\n";
+    if (!s.kulcs_probai.empty()) {
+      Lista(
+          s.kulcs_probai.size(), [&](size_t i) { return s.kulcs_probai[i]; },
+          ki, 1, "itemize");
+    }
+  }
   if (!s.fedes_lepesei_cime.empty()) {
     ki += Cimke(s.fedes_lepesei_cime) + "\\leavevmode\n";
     if (!s.fedes_kezdete.empty()) ki += s.fedes_kezdete + "\n";

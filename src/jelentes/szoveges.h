@@ -89,6 +89,10 @@ struct Sema_mondatai {
   std::string nem_elemzett;  // why it is not analysed; then nothing below
   std::string kulcsok_cime;  // "Keys: ", "Keys (the first 1000; ...): "
   std::string kulcsok;       // "{A,C}, {B,C}"
+  // "Keys, step by step:", its lines, and the candidates tried.
+  std::string kulcs_lepesei_cime;
+  std::vector<std::string> kulcs_lepesei;
+  std::vector<std::string> kulcs_probai;
   // "Minimal cover, step by step:", with MVDs the FDs the steps start
   // from, and one sentence a step; empty where there is no step.
   std::string fedes_lepesei_cime;

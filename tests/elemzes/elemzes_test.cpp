@@ -283,6 +283,57 @@ TEST(Elemzes, CoverStepsReplayToTheCover) {
   for (int f = 0; f < 3; ++f) EXPECT_GT(fajtak[f], 20) << f;
 }
 
+// The keys as a student finds them, against the naive reference: the
+// columns in every key and in none, each candidate's closure and result,
+// no candidate that holds a key found before it, and the keys found those
+// of the reference.
+TEST(Elemzes, KeyStepsAgreeWithTheNaiveReference) {
+  std::mt19937 gen(3713);
+  int tobb_kulcs = 0, mindben = 0, egyikben_sem = 0;
+  const struct {
+    Meretek meretek;
+    int db;
+  } esetek[] = {
+      {{6, 3, 4, 6, 2, 2, true, 0}, 300},
+      {{8, 3, 6, 10, 2, 2, true, 30}, 100},
+      {{10, 3, 8, 12, 3, 2, true, 0}, 60},
+  };
+  for (const auto& eset : esetek) {
+    for (int i = 0; i < eset.db; ++i) {
+      const Bontas b = Veletlen(gen, eset.meretek);
+      const std::string szoveg = Szoveg(b, b.fuggesek.size());
+      const Kesz k = Elemezve(szoveg);
+      if (k.e.ok != Elemzes::kKesz) continue;
+      const Naiv naiv(k.ez->be);
+      const std::vector<Halmaz> kulcsok = naiv.Kulcsok(naiv.Minden());
+      const Kulcs_lepesei& l = k.e.kulcs_lepesei;
+      ASSERT_TRUE(l.megszamolva) << szoveg;
+      for (Halmaz kulcs : kulcsok) {
+        EXPECT_TRUE(Resze(l.mindben, kulcs)) << szoveg;
+        EXPECT_EQ(kulcs & l.egyikben_sem, 0u) << szoveg;
+      }
+      std::vector<Halmaz> talalt;
+      EXPECT_EQ(l.probak.size(), l.probak_szama) << szoveg;
+      for (const Kulcs_probalkozas& p : l.probak) {
+        EXPECT_EQ(p.lezart, naiv.lezart[p.x]) << szoveg;
+        for (Halmaz t : talalt) EXPECT_FALSE(Resze(t, p.x)) << szoveg;
+        const bool kulcs =
+            std::find(kulcsok.begin(), kulcsok.end(), p.x) != kulcsok.end();
+        EXPECT_EQ(p.eredmeny == Kulcs_probalkozas::kKulcs, kulcs) << szoveg;
+        if (kulcs) talalt.push_back(p.x);
+      }
+      std::sort(talalt.begin(), talalt.end(), Elobb);
+      EXPECT_EQ(talalt, kulcsok) << szoveg;
+      tobb_kulcs += kulcsok.size() > 1;
+      mindben += l.mindben != 0;
+      egyikben_sem += l.egyikben_sem != 0;
+    }
+  }
+  EXPECT_GT(tobb_kulcs, 20);
+  EXPECT_GT(mindben, 20);
+  EXPECT_GT(egyikben_sem, 20);
+}
+
 // --closure: X+ with FDs alone and with MVDs, against the naive chase, and
 // the steps add exactly X+ - X.
 TEST(Lezarast_ker, AgreesWithTheNaiveChase) {

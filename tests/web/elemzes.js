@@ -6,7 +6,7 @@ const {egyezik, fajlt_valaszt, futas, varj, celt_ir, begepel} = require('./seged
 
 // The lines that the page and the report both show: keys, each component's
 // name, projection, keys, form and violation, and the summary.
-const KOZOS = /^(Keys|R\d+ = |Projected dependencies|Normal form|Not analysed|[1-4B][NC]*NF fails|Every component|Not every component)/;
+const KOZOS = /^(Keys(?!, step)|R\d+ = |Projected dependencies|Normal form|Not analysed|[1-4B][NC]*NF fails|Every component|Not every component)/;
 
 function jelentes_sorai(jelentes) {
   const sorok = jelentes.split('\n');
@@ -16,8 +16,9 @@ function jelentes_sorai(jelentes) {
 }
 
 async function oldal_sorai(page) {
-  return page.$$eval('#analysis p, #analysis strong, #analysis li > div',
-                     (es) => es.map((e) => e.textContent.trim()));
+  return page.$$eval(
+      '#analysis > p, #analysis strong, #analysis li > div',
+      (es) => es.map((e) => e.textContent.trim()));
 }
 
 async function analysis(page, esetek) {
@@ -38,8 +39,18 @@ async function analysis(page, esetek) {
       lepesek.push(sorok[k].replace(/^  \d+\. /, ''));
     }
     egyezik(nev + ' cover steps', await page.$$eval(
-        '#analysis .fedes-lepesei li', (l) => l.map((e) => e.textContent)),
-            lepesek);
+        '#analysis .fedes-lepesei:not(.kulcs-lepesei) li',
+        (l) => l.map((e) => e.textContent)), lepesek);
+    // The keys' steps: the report's lines under their title, the
+    // candidates indented.
+    const k = sorok.indexOf('Keys, step by step:');
+    const kulcs = [];
+    for (let j = k + 1; k >= 0 && sorok[j].startsWith('  '); ++j) {
+      kulcs.push(sorok[j].trim());
+    }
+    egyezik(nev + ' key steps', await page.$$eval(
+        '#analysis .kulcs-lepesei p, #analysis .kulcs-lepesei li',
+        (l) => l.map((e) => e.textContent)), kulcs);
   }
 }
 
