@@ -51,7 +51,8 @@ void Kulcsok_lepesenkent(Halmaz s, const std::vector<Fd>& fd,
     ki.megszamolva = false;
     return;
   }
-  const bool listaz = __builtin_popcountll(s) <= Kulcs_lepesei::kLegtobbListazott;
+  const bool listaz = static_cast<uint32_t>(__builtin_popcountll(s)) <=
+                      Kulcs_lepesei::kLegtobbListazott;
   Lezaras lezart(fd);
   std::vector<Halmaz> kulcsok;
   // Each closure reads every FD at most once: the tries are bounded so that
