@@ -106,6 +106,11 @@ ROWS = [
     # In English the relation r, and no row in bold for a lossy verdict.
     (read(os.path.join(CASES, "magyaraz", "lossy_textbook.in")), [],
      ["src:relation $r$", "src:$r$\\textquotesingle{}s projections", "not:\\textbf{1} &"]),
+    # A goal's proof by Armstrong's axioms, a line each.
+    (read(os.path.join(CASES, "implies", "armstrong_textbook.in")),
+     ["--implies", "A,G->I"],
+     ["Proof by Armstrong", "A,G→A,C,G (augmentation of 1 by A,G)",
+      "A,G→I (decomposition of 5)"]),
     # The minimal cover step by step, each step an item.
     (b"A,B,C,D\n\nA->B\nA,B->C\nA->C\nC->D\nA->D\n", [],
      ["Minimal cover, step by step", "B is extraneous in A,B→C",

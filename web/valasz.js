@@ -41,6 +41,17 @@ const Valasz = (() => {
                                                : 'nem következik'));
     angolul(v, doc.follows ? '(follows)' : '(does not follow)');
     $('reason').textContent = doc.reason_text;
+    // The proof by Armstrong's axioms, folded under its title, in the
+    // counterexample's place (a goal that follows has none).
+    const b = doc.proof_text;
+    if (b && b.lines.length) {
+      const lepesek = elem('details', 'fedes-lepesei bizonyitas');
+      lepesek.appendChild(elem('summary', '', b.title));
+      const ol = elem('ol', 'sorszamozott');
+      for (const s of b.lines) ol.appendChild(elem('li', '', s));
+      lepesek.appendChild(ol);
+      $('counterexample').appendChild(lepesek);
+    }
   }
 
   function itelet(doc) {

@@ -176,6 +176,10 @@ int Kerdez(Magyarazat& m, std::string& hiba) {
     }
   }
   Lepeseket_tart(m);
+  if (m.kovetkezik && !sorok && !m.sort_adhat && attr.size() <= 64) {
+    k.bizonyitva = Armstrong_bizonyitas(m.fuggesek, Halmazza(k.cel.bal),
+                                        Halmazza(k.cel.jobb), k.bizonyitas);
+  }
   if (m.kovetkezik && k.trivialis == Kerdes::kNem && m.lepesekkel) {
     if (sorok) {
       while (m.vegso.b_cellak[m.tiszta_sor] > 0) ++m.tiszta_sor;

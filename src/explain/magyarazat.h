@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "elemzes/armstrong.h"
 #include "elemzes/elemzes.h"
 #include "elemzes/normalizalas.h"
 #include "input/beolvasas.h"
@@ -64,6 +65,10 @@ struct Kerdes {
   // An FD goal that follows: for each right-hand column, the step after
   // which rows 1 and 2 agreed on it, 0 where they did from the start.
   std::vector<uint64_t> egyezok;
+  // An FD goal that follows from FDs alone, over at most 64 columns: its
+  // proof by Armstrong's axioms.
+  bool bizonyitva = false;
+  std::vector<Armstrong_sor> bizonyitas;
 };
 
 // The explanation of one verdict, as data. The text report, the JSON

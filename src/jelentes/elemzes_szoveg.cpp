@@ -195,19 +195,18 @@ Sema_mondatai Sema_mondatokban(const Magyarazat& m, const Iras& ir) {
                    "the keys above come from a search that needs none of "
                    "them.")));
   } else if (kl.probak.empty()) {
-    ki.kulcs_lepesei.push_back(
-        Kitolt(ir.minta(_("{1} candidates were tried.")),
-               {Szam(kl.probak_szama)}));
+    ki.kulcs_lepesei.push_back(Kitolt(ir.minta(_("{1} candidates were tried.")),
+                                      {Szam(kl.probak_szama)}));
   } else {
     ki.kulcs_lepesei.push_back(
         ir.minta(_("The candidates, by size; a set that holds a key found "
                    "before is a superkey, and is not tried:")));
     for (const Kulcs_probalkozas& p : kl.probak) {
-      ki.kulcs_probai.push_back(Kitolt(
-          ir.minta(p.eredmeny == Kulcs_probalkozas::kKulcs
-                       ? _("{1}+ = {2}: a key.")
-                       : _("{1}+ = {2}: not a key.")),
-          {halmaz(p.x), halmaz(p.lezart)}));
+      ki.kulcs_probai.push_back(
+          Kitolt(ir.minta(p.eredmeny == Kulcs_probalkozas::kKulcs
+                              ? _("{1}+ = {2}: a key.")
+                              : _("{1}+ = {2}: not a key.")),
+                 {halmaz(p.x), halmaz(p.lezart)}));
     }
   }
   const Fedes_lepesei& lepesek = e.fedes_lepesei;

@@ -479,6 +479,26 @@ void Kerdes_jsonban(const Magyarazat& m, json& j) {
   Tiszta_sor(m, lancolva && sorok, j);
   j["counterexample_checked"] = m.ellenpelda_ellenorizve;
   Modszer(m, j);
+  // The proof by Armstrong's axioms, where the goal is an FD that follows
+  // from FDs alone.
+  const char* szabalyok[] = {
+      "given", "reflexivity",   "augmentation",      "transitivity",
+      "union", "decomposition", "pseudotransitivity"};
+  if (!k.bizonyitva) {
+    j["proof"] = nullptr;
+    return;
+  }
+  j["proof"] = json::array();
+  for (size_t i = 0; i < k.bizonyitas.size(); ++i) {
+    const Armstrong_sor& s = k.bizonyitas[i];
+    j["proof"].push_back({{"line", i + 1},
+                          {"fd",
+                           {{"left", Halmaz_json(s.bal, be)},
+                            {"right", Halmaz_json(s.jobb, be)}}},
+                          {"rule", szabalyok[s.szabaly]},
+                          {"from", s.honnan},
+                          {"by", Halmaz_json(s.bovito, be)}});
+  }
 }
 
 }  // namespace
@@ -641,6 +661,8 @@ Oldal_mondatai Oldal_mondatokban(const Magyarazat& m, Jeloles j) {
     Itelet(m, s, ir);
   } else if (m.feladat == Feladat::kKovetkezmeny) {
     Kerdes_valasza(m, s, ir);
+    o.bizonyitas = Bizonyitas_sorai(m, ir);
+    if (!o.bizonyitas.empty()) o.bizonyitas_cime = Bizonyitas_cime(ir);
   }
   const std::vector<std::string> itelet = Sorai(s);
   if (itelet.size() > 1) o.indok = itelet[1];
@@ -756,6 +778,10 @@ void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat,
   if (mondatok != nullptr) {
     j["reason_text"] = mondatok->indok;
     j["readings_text"] = mondatok->olvasatok;
+    if (m.feladat == Feladat::kKovetkezmeny) {
+      j["proof_text"] = {{"title", mondatok->bizonyitas_cime},
+                         {"lines", mondatok->bizonyitas}};
+    }
   }
   if (mondatok != nullptr && m.feladat == Feladat::kVesztesegmentes) {
     j["analysis_text"] = Elemzes_szovegei(*mondatok);

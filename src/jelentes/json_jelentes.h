@@ -33,6 +33,8 @@ struct Oldal_mondatai {
   std::string ellenorzott, javaslat_fejlec, javaslat_lepesszama;
   std::vector<std::string> levezetes, javaslat;
   std::vector<std::string> olvasatok;  // the lines read in the sheet's notation
+  std::string bizonyitas_cime;         // the goal's proof, where it has one
+  std::vector<std::string> bizonyitas;
 };
 // In the notation `j`.
 Oldal_mondatai Oldal_mondatokban(const Magyarazat& m,

@@ -5,6 +5,54 @@
 #include "jelentes/szoveges.h"
 #include "kozos/uzenet.h"
 
+std::string Bizonyitas_cime(const Iras& ir) {
+  return ir.minta(_("Proof by Armstrong's axioms:"));
+}
+
+std::vector<std::string> Bizonyitas_sorai(const Magyarazat& m, const Iras& ir) {
+  const Bemenet& be = m.be.bemenet;
+  const Iras oldal = Oldalkent(ir);
+  std::vector<std::string> ki;
+  if (!m.kerdes.bizonyitva) return ki;
+  const auto oldala = [&](Halmaz h) {
+    return h == 0 ? ir.nev("\u2205") : Halmaz_nevei(h, be, oldal);
+  };
+  for (size_t i = 0; i < m.kerdes.bizonyitas.size(); ++i) {
+    const Armstrong_sor& s = m.kerdes.bizonyitas[i];
+    const auto sor = [&](size_t k) { return Szam(s.honnan[k]); };
+    std::string miert;
+    switch (s.szabaly) {
+      case Armstrong_sor::kAdott:
+        miert = ir.minta(_("given"));
+        break;
+      case Armstrong_sor::kReflexivitas:
+        miert = ir.minta(_("reflexivity"));
+        break;
+      case Armstrong_sor::kBovites:
+        miert = Kitolt(ir.minta(_("augmentation of {1} by {2}")),
+                       {sor(0), oldala(s.bovito)});
+        break;
+      case Armstrong_sor::kTranzitivitas:
+        miert = Kitolt(ir.minta(_("transitivity of {1} and {2}")),
+                       {sor(0), sor(1)});
+        break;
+      case Armstrong_sor::kUnio:
+        miert = Kitolt(ir.minta(_("union of {1} and {2}")), {sor(0), sor(1)});
+        break;
+      case Armstrong_sor::kFelbontas:
+        miert = Kitolt(ir.minta(_("decomposition of {1}")), {sor(0)});
+        break;
+      case Armstrong_sor::kPszeudotranzitivitas:
+        miert = Kitolt(ir.minta(_("pseudotransitivity of {1} and {2}")),
+                       {sor(0), sor(1)});
+        break;
+    }
+    ki.push_back(Szam(i + 1) + ". " + oldala(s.bal) + Nyil(ir, false) +
+                 oldala(s.jobb) + " (" + miert + ")");
+  }
+  return ki;
+}
+
 void Kerdes_valasza(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
   const Kerdes& k = m.kerdes;
@@ -102,6 +150,10 @@ void Kerdes_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir) {
   ki += "\n";
   Kerdes_valasza(m, ki, ir);
   Ket_soros_racs(m, ki);
+  const std::vector<std::string> bizonyitas = Bizonyitas_sorai(m, ir);
+  if (bizonyitas.empty()) return;
+  ki += "\n" + Bizonyitas_cime(ir) + "\n";
+  for (const std::string& s : bizonyitas) ki += "  " + s + "\n";
 }
 
 std::string Kerdes_szovege(const Magyarazat& m, const Iras& ir) {

@@ -354,6 +354,13 @@ void Tablaval_latexben(const Magyarazat& m, std::string& ki, const Iras& ir) {
     Cim(_("Counterexample relation r:"), ki);
     Tablazat(m.ket_sor, be, ki);
   }
+  if (kerdes) {
+    const std::vector<std::string> bizonyitas = Bizonyitas_sorai(m, ir);
+    if (!bizonyitas.empty()) {
+      Cim(_("Proof by Armstrong's axioms:"), ki);
+      for (const std::string& b : bizonyitas) ki += b + "\\par\n";
+    }
+  }
   if (!kerdes) {
     s.clear();
     Megorzes_szovegesen(m, s, ir);

@@ -144,6 +144,10 @@ void Javaslat_itelete(const Magyarazat& m, std::string& ki, const Iras& ir);
 std::string Javaslat_komponenseinek_cime(const Iras& ir);
 std::string Javaslat_lepesszama(const Magyarazat& m, const Iras& ir);
 std::string Javaslat_ellenorzott(const Magyarazat& m, const Iras& ir);
+// The goal's proof by Armstrong's axioms, a line each ("3. A,C->B,C
+// (augmentation of 1 by C)"), under its title; empty where there is none.
+std::string Bizonyitas_cime(const Iras& ir);
+std::vector<std::string> Bizonyitas_sorai(const Magyarazat& m, const Iras& ir);
 // An implication question's verdict line and its reason.
 void Kerdes_valasza(const Magyarazat& m, std::string& ki, const Iras& ir);
 

@@ -178,6 +178,11 @@ async function implication(page) {
             itelet.includes('nem következik') ? 'nem következik' : 'következik');
     const indok = sorok[sorok.indexOf(itelet) + 1];
     egyezik(cimke + ' reason', await page.$eval('#reason', (e) => e.textContent), indok);
+    // The proof by Armstrong's axioms, line for line.
+    const b = sorok.indexOf("Proof by Armstrong's axioms:");
+    egyezik(cimke + ' proof', await page.$$eval(
+        '#counterexample .bizonyitas li', (l) => l.map((e) => e.textContent)),
+            b < 0 ? [] : sorok.slice(b + 1).filter((s) => s).map((s) => s.trim()));
     if (jelentes_racs(jelentes, 'Initial tableau:')) {
       await lepesenkent(page, cimke, jelentes);
     } else {
