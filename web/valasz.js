@@ -33,6 +33,56 @@ const Valasz = (() => {
     return ki;
   }
 
+  // Rows of symbols under their columns' names, each symbol as the grids
+  // write it; `jelolt` rows get a star.
+  function sorokTabla(oszlopok, sorok, jelolt, felirat) {
+    const doboz = elem('div', 'racs');
+    doboz.tabIndex = 0;
+    doboz.setAttribute('role', 'region');
+    doboz.setAttribute('aria-label', felirat);
+    const tabla = elem('table');
+    const fej = elem('tr');
+    fej.appendChild(elem('th', '', ''));
+    for (const o of oszlopok) {
+      const th = elem('th', '', o);
+      th.scope = 'col';
+      fej.appendChild(th);
+    }
+    const thead = elem('thead');
+    thead.appendChild(fej);
+    tabla.appendChild(thead);
+    const tbody = elem('tbody');
+    sorok.forEach((sor, i) => {
+      const tr = elem('tr', jelolt.has(i) ? 'uj-sor' : '');
+      const th = elem('th', '', String(i + 1) + (jelolt.has(i) ? ' *' : ''));
+      th.scope = 'row';
+      tr.appendChild(th);
+      for (const s of sor) tr.appendChild(elem('td', '', s));
+      tbody.appendChild(tr);
+    });
+    tabla.appendChild(tbody);
+    doboz.appendChild(tabla);
+    return doboz;
+  }
+
+  // A lossy decomposition's loss: r's projections and their join, the rows
+  // r lacks marked, folded under the sentence that introduces them.
+  function vesztes(doc) {
+    const s = doc.join_text;
+    const ki = elem('details', 'fedes-lepesei vesztes');
+    ki.appendChild(elem('summary', '', s.intro));
+    doc.projections.forEach((v, i) => {
+      ki.appendChild(elem('p', '', s.projections[i]));
+      ki.appendChild(sorokTabla(v.columns, v.rows, new Set(), s.projections[i]));
+    });
+    ki.appendChild(elem('p', '', s.join));
+    if (doc.join.rows) {
+      ki.appendChild(sorokTabla(doc.attributes, doc.join.rows,
+                                new Set(doc.join.not_in_r), s.join));
+    }
+    return ki;
+  }
+
   // The answer to "does it follow?": the verdict word, its reason.
   function valasz(doc) {
     const v = $('verdict');
@@ -94,6 +144,7 @@ const Valasz = (() => {
     if (doc.lossless) return;
     if (!doc.counterexample_checked) return;
     if (doc.final) hely.appendChild(relacio(doc, doc.final));
+    if (doc.join_text && doc.projections) hely.appendChild(vesztes(doc));
   }
 
   // The report's lines on preservation: a lost dependency, indented

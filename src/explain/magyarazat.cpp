@@ -79,6 +79,10 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
       return 3;
     }
     m.ellenpelda_ellenorizve = true;
+    if (m.racs) {
+      Vetuletek_illesztve(m.vegso, komponensek, m.illesztes);
+      m.illesztve = true;
+    }
   }
 
   // Preservation is a question of the functional dependencies.

@@ -13,6 +13,7 @@
 #include "elemzes/normalizalas.h"
 #include "input/beolvasas.h"
 #include "input/tippek.h"
+#include "tableau/ellenpelda.h"
 #include "tableau/elmeleti_dontes.h"
 #include "tableau/fugges.h"
 #include "tableau/tabla.h"
@@ -120,6 +121,9 @@ struct Magyarazat {
   // steps.
   std::vector<Vagas> vagasok;
   Tabla ket_sor;
+  // Lossy, with its grids: the final tableau's projections and their join.
+  bool illesztve = false;
+  Vetuletek_illesztese illesztes;
   std::vector<uint32_t> kulonbozo;
 
   // The question the explanation answers; the fields below say which

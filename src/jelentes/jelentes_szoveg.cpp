@@ -42,6 +42,7 @@ void Szovegesen(const Magyarazat& m, std::string& ki, const Kiiro* kiiro,
   ki += "\n";
   Itelet(m, ki, ir);
   Ket_soros_racs(m, ki);
+  Illesztes_szovegesen(m, ki, ir);
   ki += "\n";
   Megorzes_szovegesen(m, ki, ir);
   ki += "\n";

@@ -670,6 +670,7 @@ Oldal_mondatai Oldal_mondatokban(const Magyarazat& m, Jeloles j) {
     s.clear();
     Megorzes_szovegesen(m, s, ir);
     o.megorzes = Sorai(s);
+    o.illesztes = Illesztes_mondatokban(m, ir);
   }
   switch (m.feladat) {
     case Feladat::kVesztesegmentes:
@@ -765,6 +766,56 @@ void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat,
       Modszer(m, j);
       Elemzes_jsonban(m, j);
       j["preservation"] = Megorzes_json(m);
+      // Lossy, with its grids: r's projections and their join.
+      if (m.illesztve) {
+        const Vetuletek_illesztese& v = m.illesztes;
+        // Symbols as the grids write them, each in its own column.
+        const auto sorai = [](const std::vector<std::vector<Kod>>& sorok,
+                              const std::vector<uint32_t>& oszlopok) {
+          json ki = json::array();
+          for (const std::vector<Kod>& s : sorok) {
+            json sor = json::array();
+            for (size_t i = 0; i < s.size(); ++i) {
+              sor.push_back(Szimbolum(s[i], oszlopok[i]));
+            }
+            ki.push_back(std::move(sor));
+          }
+          return ki;
+        };
+        json vetuletek = json::array();
+        for (size_t i = 0; i < v.vetuletek.size(); ++i) {
+          std::vector<uint32_t> oszlopok;
+          for (Nev n : be.Felbontas[i]) {
+            oszlopok.push_back(*Index(be.Attributumok, n));
+          }
+          std::sort(oszlopok.begin(), oszlopok.end());
+          oszlopok.erase(std::unique(oszlopok.begin(), oszlopok.end()),
+                         oszlopok.end());
+          vetuletek.push_back({{"component", i + 1},
+                               {"columns",
+                                [&] {
+                                  json n = json::array();
+                                  for (uint32_t p : oszlopok) {
+                                    n.push_back(be.Szoveg(be.Attributumok[p]));
+                                  }
+                                  return n;
+                                }()},
+                               {"rows", sorai(v.vetuletek[i], oszlopok)}});
+        }
+        std::vector<uint32_t> mind(be.Attributumok.size());
+        for (uint32_t p = 0; p < mind.size(); ++p) mind[p] = p;
+        json uj = json::array();
+        for (size_t r = 0; r < v.r_nelkul.size(); ++r) {
+          if (v.r_nelkul[r]) uj.push_back(r);
+        }
+        j["projections"] = vetuletek;
+        j["join"] = {{"rows", v.kifer ? sorai(v.sorok, mind) : json(nullptr)},
+                     {"not_in_r", v.kifer ? uj : json(nullptr)},
+                     {"size", v.meret == 0 ? json(nullptr) : json(v.meret)}};
+      } else {
+        j["projections"] = nullptr;
+        j["join"] = nullptr;
+      }
       break;
   }
   j["format"] = kJsonFormatum;
@@ -786,6 +837,11 @@ void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat,
   if (mondatok != nullptr && m.feladat == Feladat::kVesztesegmentes) {
     j["analysis_text"] = Elemzes_szovegei(*mondatok);
     j["preservation_text"] = mondatok->megorzes;
+    if (m.illesztve) {
+      j["join_text"] = {{"intro", mondatok->illesztes.bevezeto},
+                        {"projections", mondatok->illesztes.vetuletek},
+                        {"join", mondatok->illesztes.illesztes}};
+    }
   }
   if (kivonat) {
     Listakkal(j.dump(-1, ' ', false, json::error_handler_t::replace), {}, be,

@@ -33,6 +33,7 @@ struct Oldal_mondatai {
   std::string ellenorzott, javaslat_fejlec, javaslat_lepesszama;
   std::vector<std::string> levezetes, javaslat;
   std::vector<std::string> olvasatok;  // the lines read in the sheet's notation
+  Illesztes_mondatai illesztes;        // lossy: over the projections and join
   std::string bizonyitas_cime;         // the goal's proof, where it has one
   std::vector<std::string> bizonyitas;
 };

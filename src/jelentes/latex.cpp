@@ -93,6 +93,39 @@ void Tablazat(const Tabla& t, const Bemenet& be, std::string& ki,
   }
 }
 
+// Rows of symbols over the columns `oszlopok` as tabulars cut into groups
+// of columns; a row that `jelolt` marks with a star after its number.
+void Kodok_tablazata(const std::vector<uint32_t>& oszlopok,
+                     const std::vector<std::vector<Kod>>& sorok,
+                     const std::vector<char>& jelolt, const Bemenet& be,
+                     std::string& ki) {
+  const size_t n = oszlopok.size();
+  std::vector<size_t> szeles(n);
+  for (size_t i = 0; i < n; ++i) {
+    szeles[i] = be.Szoveg(be.Attributumok[oszlopok[i]]).size();
+    for (const std::vector<Kod>& s : sorok) {
+      szeles[i] = std::max(szeles[i], Szimbolum(s[i], oszlopok[i]).size());
+    }
+  }
+  const size_t cimke = Szam(sorok.size()).size() + 2;
+  for (const auto& [tol, ig] : Oszlopcsoportok(szeles, cimke, kCsoportSzeles)) {
+    ki += "\\tabla{\\begin{tabular}{r|" + std::string(ig - tol, 'l') + "}\n";
+    for (uint32_t i = tol; i < ig; ++i) {
+      ki += " & \\textbf{" +
+            Latex_fejlec(be.Szoveg(be.Attributumok[oszlopok[i]])) + "}";
+    }
+    ki += " \\\\\n\\hline\n";
+    for (size_t r = 0; r < sorok.size(); ++r) {
+      ki += Szam(r + 1) + (r < jelolt.size() && jelolt[r] ? "$^*$" : "");
+      for (uint32_t i = tol; i < ig; ++i) {
+        ki += " & " + kLatexIras.szimbolum(sorok[r][i], oszlopok[i]);
+      }
+      ki += " \\\\\n";
+    }
+    ki += "\\end{tabular}}\n";
+  }
+}
+
 // A numbered list, or "none"; with `hasabok`, a long one of short items
 // in that many columns.
 template <typename F>
@@ -359,6 +392,21 @@ void Tablaval_latexben(const Magyarazat& m, std::string& ki, const Iras& ir) {
     if (!bizonyitas.empty()) {
       Cim(_("Proof by Armstrong's axioms:"), ki);
       for (const std::string& b : bizonyitas) ki += b + "\\par\n";
+    }
+  }
+  if (!kerdes && m.illesztve) {
+    const Illesztes_mondatai im = Illesztes_mondatokban(m, ir);
+    const Vetuletek_illesztese& v = m.illesztes;
+    ki += "\\medskip\n" + im.bevezeto + "\\par\n";
+    for (size_t i = 0; i < v.vetuletek.size(); ++i) {
+      ki += "\\par\\smallskip\n" + im.vetuletek[i] + "\\par\n";
+      Kodok_tablazata(Komponens_oszlopai(be, i), v.vetuletek[i], {}, be, ki);
+    }
+    ki += "\\par\\smallskip\n" + im.illesztes + "\\par\n";
+    if (v.kifer) {
+      std::vector<uint32_t> mind(be.Attributumok.size());
+      for (uint32_t p = 0; p < mind.size(); ++p) mind[p] = p;
+      Kodok_tablazata(mind, v.sorok, v.r_nelkul, be, ki);
     }
   }
   if (!kerdes) {

@@ -58,6 +58,123 @@ std::vector<std::pair<uint32_t, uint32_t>> Oszlopcsoportok(
   return csoportok;
 }
 
+namespace {
+
+// A grid of `sorok` rows over the columns `oszlopok`, cell(r, i) the symbol
+// in row r's i-th of them, and after each row what `utana` gives.
+template <typename C, typename U>
+void Racsban(const std::vector<uint32_t>& oszlopok, uint32_t sorok, C cella,
+             U utana, const Bemenet& be, std::string& ki) {
+  const size_t cimke = std::to_string(sorok).size();
+  const uint32_t n = static_cast<uint32_t>(oszlopok.size());
+  std::vector<std::string> fejlec(n);
+  std::vector<size_t> szeles(n);
+  for (uint32_t i = 0; i < n; ++i) {
+    fejlec[i] = be.Szoveg(be.Attributumok[oszlopok[i]]);
+    szeles[i] = Szelesseg(fejlec[i]);
+    for (uint32_t r = 0; r < sorok; ++r) {
+      szeles[i] =
+          std::max(szeles[i], Szimbolum(cella(r, i), oszlopok[i]).size());
+    }
+  }
+  std::string sor;
+  auto mezo = [&sor](std::string_view s, size_t w) {
+    sor += "  ";
+    sor += s;
+    sor.append(w - std::min(w, Szelesseg(s)), ' ');
+  };
+  auto sor_vege = [&sor, &ki]() {
+    sor.erase(sor.find_last_not_of(' ') + 1);
+    ki += sor + "\n";
+    sor.clear();
+  };
+  const auto csoportok = Oszlopcsoportok(szeles, cimke, kRacsSorhossz);
+  for (size_t c = 0; c < csoportok.size(); ++c) {
+    const auto [tol, ig] = csoportok[c];
+    if (c > 0) ki += "\n";
+    mezo("", cimke);
+    for (uint32_t i = tol; i < ig; ++i) mezo(fejlec[i], szeles[i]);
+    sor_vege();
+    for (uint32_t r = 0; r < sorok; ++r) {
+      mezo(std::to_string(r + 1), cimke);
+      for (uint32_t i = tol; i < ig; ++i) {
+        mezo(Szimbolum(cella(r, i), oszlopok[i]), szeles[i]);
+      }
+      if (ig == n) sor += utana(r);
+      sor_vege();
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<uint32_t> Komponens_oszlopai(const Bemenet& be, size_t i) {
+  std::vector<uint32_t> oszlopok;
+  for (Nev n : be.Felbontas[i]) oszlopok.push_back(*Index(be.Attributumok, n));
+  std::sort(oszlopok.begin(), oszlopok.end());
+  oszlopok.erase(std::unique(oszlopok.begin(), oszlopok.end()), oszlopok.end());
+  return oszlopok;
+}
+
+Illesztes_mondatai Illesztes_mondatokban(const Magyarazat& m, const Iras& ir) {
+  Illesztes_mondatai ki;
+  if (!m.illesztve) return ki;
+  const Bemenet& be = m.be.bemenet;
+  const Vetuletek_illesztese& v = m.illesztes;
+  ki.bevezeto = ir.minta(
+      _("The loss: r's projections onto the components, and their join."));
+  for (size_t i = 0; i < v.vetuletek.size(); ++i) {
+    const std::string nev = be.Komponens_neve(i);
+    const std::string jel = ir.nev(nev.empty() ? "R" + Szam(i + 1) : nev);
+    const std::string nevek = Nevek(Komponens_oszlopai(be, i), be, ir);
+    ki.vetuletek.push_back(
+        Kitolt(ir.minta(_("Projection onto {1}:")),
+               {ir.tankonyvi ? jel + ir.nev("(") + nevek + ir.nev(")")
+                             : jel + ir.nev(" = {") + nevek + ir.nev("}")}));
+  }
+  uint64_t uj = 0;
+  for (char c : v.r_nelkul) uj += c != 0;
+  ki.illesztes =
+      !v.kifer && v.meret == 0
+          ? Kitolt(ir.minta(_("Their join has more than {1} rows, the all-a "
+                              "row among them, which r lacks.")),
+                   {Szam(Vetuletek_illesztese::kLegtobbSzamolt)})
+      : !v.kifer ? Kitolt(ir.minta(_("Their join has {1} rows, the all-a row "
+                                     "among them, which r lacks.")),
+                          {Szam(v.meret)})
+                 : Kitolt(ir.minta(_("Their join: {1} rows, of which r lacks "
+                                     "{2} (marked *), the all-a row among "
+                                     "them:")),
+                          {Szam(v.meret), Szam(uj)});
+  return ki;
+}
+
+void Illesztes_szovegesen(const Magyarazat& m, std::string& ki,
+                          const Iras& ir) {
+  if (!m.illesztve) return;
+  const Bemenet& be = m.be.bemenet;
+  const Vetuletek_illesztese& v = m.illesztes;
+  const Illesztes_mondatai s = Illesztes_mondatokban(m, ir);
+  ki += "\n" + s.bevezeto + "\n";
+  for (size_t i = 0; i < v.vetuletek.size(); ++i) {
+    ki += s.vetuletek[i] + "\n";
+    const auto& sorok = v.vetuletek[i];
+    Racsban(
+        Komponens_oszlopai(be, i), static_cast<uint32_t>(sorok.size()),
+        [&](uint32_t r, uint32_t k) { return sorok[r][k]; },
+        [](uint32_t) { return std::string(); }, be, ki);
+  }
+  ki += s.illesztes + "\n";
+  if (!v.kifer) return;
+  std::vector<uint32_t> mind(be.Attributumok.size());
+  for (uint32_t p = 0; p < mind.size(); ++p) mind[p] = p;
+  Racsban(
+      mind, static_cast<uint32_t>(v.sorok.size()),
+      [&](uint32_t r, uint32_t k) { return v.sorok[r][k]; },
+      [&](uint32_t r) { return std::string(v.r_nelkul[r] ? "  *" : ""); }, be,
+      ki);
+}
+
 void Racs(const Tabla& t, const Bemenet& be, std::string& ki) {
   const size_t cimke = std::to_string(t.sorok).size();
   std::vector<std::string> fejlec(t.oszlopok);

@@ -74,6 +74,17 @@ std::string Mvd_szoveg(const Fugges& f, const Bemenet& be, const Iras& ir);
 std::string Ket_oldal(const Fugges& f, const Bemenet& be, const Iras& ir);
 // In place of the tableaux and steps, when implication decided.
 std::string Elmelet_bevezetese(const Magyarazat& m);
+// Lossy, with its grids: the sentences over r's projections and their
+// join, and the report's part, the rows r lacks marked.
+struct Illesztes_mondatai {
+  std::string bevezeto;                // "The loss: ..."
+  std::vector<std::string> vetuletek;  // "Projection onto R1 = {A,B}:"
+  std::string illesztes;               // "Their join: 4 rows, ..."
+};
+Illesztes_mondatai Illesztes_mondatokban(const Magyarazat& m, const Iras& ir);
+// A component's columns, each once, in column order.
+std::vector<uint32_t> Komponens_oszlopai(const Bemenet& be, size_t i);
+void Illesztes_szovegesen(const Magyarazat& m, std::string& ki, const Iras& ir);
 // The two-row counterexample of implication, as a grid, when there is one
 // to draw.
 void Ket_soros_racs(const Magyarazat& m, std::string& ki);

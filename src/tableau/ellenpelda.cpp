@@ -350,3 +350,58 @@ std::string Nem_ellenpelda(const std::string& ok) {
   return Kitolt(
       _("internal error: the final tableau is no counterexample: {1}"), {ok});
 }
+
+void Vetuletek_illesztve(const Tabla& r,
+                         const std::vector<std::vector<uint32_t>>& komponensek,
+                         Vetuletek_illesztese& ki) {
+  ki = Vetuletek_illesztese();
+  for (const std::vector<uint32_t>& k : komponensek) {
+    std::vector<uint32_t> oszlopok = k;
+    std::sort(oszlopok.begin(), oszlopok.end());
+    oszlopok.erase(std::unique(oszlopok.begin(), oszlopok.end()),
+                   oszlopok.end());
+    std::vector<std::vector<Kod>>& v = ki.vetuletek.emplace_back();
+    std::map<std::vector<Kod>, bool> latott;
+    for (uint32_t s = 0; s < r.sorok; ++s) {
+      std::vector<Kod> sor;
+      for (uint32_t p : oszlopok) sor.push_back(r.Cella(s, p));
+      if (latott.emplace(sor, true).second) v.push_back(std::move(sor));
+    }
+  }
+  const Bovulo_tabla t = Bovulova(r);
+  std::vector<Illesztett_sor> sorok;
+  uint64_t munka = 0;
+  if (!Illeszt(t, komponensek, Vetuletek_illesztese::kLegtobbSzamolt, sorok,
+               munka)) {
+    return;
+  }
+  // Illeszt's rows are the join's, r's own among them, each once.
+  std::map<std::vector<Kod>, bool> egyszer;
+  for (Illesztett_sor& s : sorok) egyszer.emplace(std::move(s.cellak), true);
+  ki.meret = egyszer.size();
+  ki.kifer = ki.meret <= Vetuletek_illesztese::kLegtobbListazott;
+  if (!ki.kifer) return;
+  // r's rows first, in its order; then the rows it lacks, the all-a row
+  // first.
+  for (uint32_t s = 0; s < r.sorok; ++s) {
+    std::vector<Kod> sor(t.cellak.begin() + size_t{s} * t.oszlopok,
+                         t.cellak.begin() + size_t{s + 1} * t.oszlopok);
+    if (egyszer.erase(sor) == 0) continue;
+    ki.sorok.push_back(std::move(sor));
+    ki.r_nelkul.push_back(0);
+  }
+  std::vector<std::vector<Kod>> tobbi;
+  for (auto& [sor, _] : egyszer) tobbi.push_back(sor);
+  std::stable_sort(tobbi.begin(), tobbi.end(),
+                   [](const std::vector<Kod>& a, const std::vector<Kod>& b) {
+                     const auto csupa_a = [](const std::vector<Kod>& s) {
+                       return std::all_of(s.begin(), s.end(),
+                                          [](Kod k) { return k == kA; });
+                     };
+                     return csupa_a(a) && !csupa_a(b);
+                   });
+  for (std::vector<Kod>& sor : tobbi) {
+    ki.sorok.push_back(std::move(sor));
+    ki.r_nelkul.push_back(1);
+  }
+}

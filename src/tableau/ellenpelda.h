@@ -15,6 +15,25 @@
 bool Ellenpelda_e(const Tabla& tabla, const std::vector<Fugges>& fuggesek,
                   std::string& hiba);
 
+// The loss as a textbook shows it: the relation r (a lossy final tableau),
+// its projection onto each component without repeats, and the natural join
+// of those projections, whose rows that r lacks are what the decomposition
+// adds; the all-a row is always among them.
+struct Vetuletek_illesztese {
+  // Per component, its distinct rows over its columns in column order, in
+  // the order r first holds them.
+  std::vector<std::vector<std::vector<Kod>>> vetuletek;
+  std::vector<std::vector<Kod>> sorok;  // the join's rows, where they fit
+  std::vector<char> r_nelkul;           // per row: r lacks it
+  uint64_t meret = 0;  // the join's rows; where past kLegtobbSzamolt, 0
+  bool kifer = false;  // the join's rows are listed (kLegtobbListazott)
+  static constexpr uint64_t kLegtobbListazott = 200;
+  static constexpr uint64_t kLegtobbSzamolt = 100000;
+};
+void Vetuletek_illesztve(const Tabla& r,
+                         const std::vector<std::vector<uint32_t>>& komponensek,
+                         Vetuletek_illesztese& ki);
+
 // Two rows over the columns: the a-symbol where `a1` and `a2` say, each
 // row's own b-symbol elsewhere.
 void Ket_sorbol(const std::vector<bool>& a1, const std::vector<bool>& a2,

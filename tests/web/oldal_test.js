@@ -240,6 +240,28 @@ async function hints(page) {
   await page.click('#lang-en');
 }
 
+// A lossy verdict's loss: r's projections and their join, the rows that r
+// lacks marked, as the report draws them.
+async function loss(page) {
+  const fajl = path.join(ESETEK, 'magyaraz', 'lossy_textbook.in');
+  await fajlt_valaszt(page, fajl);
+  await page.click('#counterexample .vesztes summary');
+  const tablak = await page.$$eval('#counterexample .vesztes table', (ts) =>
+    ts.map((t) => [...t.querySelectorAll('tbody tr')].map(
+        (r) => [...r.children].map((c) => c.textContent).join(' '))));
+  const jelentes = fs.readFileSync(fajl.replace(/\.in$/, '.report'), 'utf8');
+  const sorok = jelentes.split('\n');
+  const eleje = sorok.findIndex((s) => s.startsWith('Their join:'));
+  const vart = [];
+  for (let i = eleje + 2; sorok[i]; ++i) {
+    const m = /^ *(\d+) +(.*?)( +\*)?$/.exec(sorok[i]);
+    vart.push([m[1] + (m[3] ? ' *' : ''), ...m[2].split(/ +/)].join(' '));
+  }
+  egyezik('the join of the projections', tablak[tablak.length - 1], vart);
+  egyezik('a projection per component', tablak.length, 3);
+  await axe_vizsgal(page, 'the loss drawn');
+}
+
 // An exercise pasted as its sheet writes it: the lines read so are listed
 // in the page's language, and the sheet's notation switch writes the
 // sentences as the sheet does.
@@ -402,6 +424,7 @@ async function language(page) {
       ['language', () => language(page)],
       ['hints', () => hints(page)],
       ['sheet', () => sheet(page, kepek)],
+      ['loss', () => loss(page)],
       ['implication', () => implication(page)],
       ['analysis', () => Elemzes.analysis(page, ESETEK)],
       ['closure', () => Elemzes.closure(page, ESETEK)],
