@@ -42,7 +42,7 @@ const Valasz = (() => {
     doboz.setAttribute('aria-label', felirat);
     const tabla = elem('table');
     const fej = elem('tr');
-    fej.appendChild(elem('th', '', ''));
+    fej.appendChild(elem('td', '', ''));
     for (const o of oszlopok) {
       const th = elem('th', '', o);
       th.scope = 'col';
