@@ -346,8 +346,11 @@ def normalizations(tmp):
              "felbontas-magyaraz: --as-input cannot be used with --json or "
              "--latex\n"),
             (["--normalize=bcnf", "--closure=A"],
-             "felbontas-magyaraz: only one of --implies, --closure and "
-             "--normalize can be used\n")]:
+             "felbontas-magyaraz: only one of --implies, --closure, "
+             "--normalize and --equivalent can be used\n"),
+            (["--equivalent=x", "--implies=A->B"],
+             "felbontas-magyaraz: only one of --implies, --closure, "
+             "--normalize and --equivalent can be used\n")]:
         check("normalize usage " + " ".join(args),
               run(args + [good], binary=MAGYARAZ),
               (2, b"", message + "Try 'felbontas-magyaraz --help' for more "
@@ -584,11 +587,79 @@ def json_reports():
         check("json names of " + name, doc["attributes"], attributes)
 
 
+def equivalences(tmp):
+    """--equivalent on random FD sets against closures computed here, pairs
+    that differ by a redundant FD among them: the verdict, which
+    dependencies of either fail, each with a relation that refutes it, and
+    a proof for each that follows; a differing schema refused."""
+    import random
+    rnd = random.Random(3716)
+    names = "ABCDE"
+
+    def closure(x, fds):
+        x = set(x)
+        while True:
+            more = [r for l, r in fds if set(l) <= x and not set(r) <= x]
+            if not more:
+                return x
+            for r in more:
+                x |= set(r)
+
+    def text(fds):
+        return "A,B,C,D,E\n\n" + "".join(
+            ",".join(l) + "->" + ",".join(r) + "\n" for l, r in fds)
+
+    def random_fds():
+        return [(sorted(rnd.sample(names, rnd.randint(1, 2))),
+                 sorted(rnd.sample(names, rnd.randint(1, 2))))
+                for _ in range(rnd.randint(1, 4))]
+
+    a_path, b_path = os.path.join(tmp, "a.txt"), os.path.join(tmp, "b.txt")
+    for k in range(80):
+        a = random_fds()
+        if k % 3 == 0:
+            # b is a with one FD that a implies added, and its order changed.
+            x = rnd.sample(names, 2)
+            b = list(reversed(a)) + [(sorted(x), sorted(closure(x, a) - set(x))
+                                      or sorted(x))]
+        else:
+            b = random_fds()
+        write(a_path, text(a).encode())
+        write(b_path, text(b).encode())
+        status, out, err = run(["--json", "--equivalent", b_path, a_path],
+                               binary=MAGYARAZ)
+        label = "equivalent %r %r" % (a, b)
+        check(label + " status", (status, err), (0, ""))
+        doc = json.loads(out)
+        fails_in_a = [",".join(l) + "->" + ",".join(r) for l, r in b
+                      if not set(r) <= closure(l, a)]
+        fails_in_b = [",".join(l) + "->" + ",".join(r) for l, r in a
+                      if not set(r) <= closure(l, b)]
+        check(label + " verdict", doc["equivalent"],
+              not fails_in_a and not fails_in_b)
+        check(label + " b's that a lacks",
+              [e["dependency"] for e in doc["not_implied_by_input"]], fails_in_a)
+        check(label + " a's that b lacks",
+              [e["dependency"] for e in doc["not_implied_by_other"]], fails_in_b)
+        for e in doc["not_implied_by_input"] + doc["not_implied_by_other"]:
+            check(label + " refuted", e["counterexample_relation"] is not None,
+                  True)
+        for e in doc["implied_by_input"] + doc["implied_by_other"]:
+            check(label + " proved", bool(e["proof"]), True)
+    write(b_path, b"A,B\n\nA->B\n")
+    check("equivalent over another schema",
+          run(["--equivalent", b_path, a_path], binary=MAGYARAZ)[2],
+          "felbontas-magyaraz: --equivalent: %s is over other attributes than "
+          "%s: none only in %s, C,D,E only in %s\n"
+          % (b_path, a_path, b_path, a_path))
+
+
 with tempfile.TemporaryDirectory() as tmp:
     fixtures(tmp)
     faults(tmp)
     if MAGYARAZ:
         explanations()
         slips(tmp)
+        equivalences(tmp)
 
 finish()

@@ -111,6 +111,11 @@ ROWS = [
      ["--implies", "A,G->I"],
      ["Proof by Armstrong", "A,G→A,C,G (augmentation of 1 by A,G)",
       "A,G→I (decomposition of 5)"]),
+    # Two dependency sets compared: each dependency with its proof or the
+    # relation that refutes it.
+    (b"A,B,C\n\nA->B\nB->C\nA->C\n", ["--equivalent", "OTHER"],
+     ["are the dependencies of", "Verdict: not equivalent.",
+      "C→B: does not follow.", "A→B (given)"]),
     # The minimal cover step by step, each step an item.
     (b"A,B,C,D\n\nA->B\nA,B->C\nA->C\nC->D\nA->D\n", [],
      ["Minimal cover, step by step", "B is extraneous in A,B→C",
@@ -137,6 +142,9 @@ with tempfile.TemporaryDirectory() as tmp:
         path = os.path.join(tmp, "%d.txt" % i)
         write(path, data)
         env = dict(ENGLISH, LC_ALL="hu_HU.UTF-8") if "hu" in args else None
+        masik = os.path.join(tmp, "masik.txt")
+        write(masik, b"A,B,C\n\nA->B\nC->B\n")
+        args = [masik if a == "OTHER" else a for a in args]
         status, tex, err = run(MAGYARAZ, ["--latex"] + [a for a in args if a != "hu"] +
                                [path], env=env)
         check(label + ": status", (status, err), (0, ""))

@@ -22,6 +22,18 @@ bool Armstrong_bizonyitas(const std::vector<Fugges>& fuggesek, Halmaz x,
     }
   }
   if (!Resze(y, c)) return false;
+  // A given FD with X on its left and Y on its right is its own proof.
+  for (const Fugges& f : fuggesek) {
+    if (f.tobbertekes || Halmazza(f.bal) != x || !Resze(y, Halmazza(f.jobb)) ||
+        Resze(y, x)) {
+      continue;
+    }
+    ki.push_back({x, Halmazza(f.jobb), Armstrong_sor::kAdott, {}, 0});
+    if (Halmazza(f.jobb) != y) {
+      ki.push_back({x, y, Armstrong_sor::kFelbontas, {1}, 0});
+    }
+    return true;
+  }
   // Only the steps that the goal needs, found backwards.
   std::vector<char> kell(lepesek.size(), 0);
   Halmaz kellene = y & ~x;

@@ -80,6 +80,7 @@ enum class Feladat {
   kKovetkezmeny,     // --implies: does a dependency follow
   kLezaras,          // --closure: X+
   kNormalizalas,     // --normalize: a decomposition into a form
+  kEkvivalencia,     // --equivalent: whether two dependency sets are
 };
 
 struct Magyarazat {
@@ -166,6 +167,18 @@ struct Magyarazat {
   Normalizalas normalizalas;
   std::string javaslat_bemenet;
   std::unique_ptr<Magyarazat> javaslat;
+
+  // --equivalent: the other input, and each dependency of either set asked
+  // of the other, as an implication question of its own.
+  struct Ekvivalencia_resz {
+    bool masike = false;  // the other input's dependency, asked of this one
+    size_t fugges = 0;    // its number in its own input
+    std::unique_ptr<Magyarazat> valasz;
+  };
+  std::unique_ptr<Beolvasott> masik;
+  std::string sajat_neve, masik_neve;  // the two inputs as messages name them
+  std::vector<Ekvivalencia_resz> ekvivalencia;
+  bool ekvivalens = false;
   bool ellenorizve = false;
 };
 
@@ -202,5 +215,11 @@ int Normalizalast_ker(const std::string& utvonal, Normalforma forma,
                       Magyarazat& m, std::string& hiba);
 int Normalizalast_ker_tartalmat(const std::string& nev, Normalforma forma,
                                 Magyarazat& m, std::string& hiba);
+
+// Answers whether the dependencies of the input and of `masik`, an input
+// over the same attributes, are equivalent: each dependency of either asked
+// of the other's. 1 for a differing schema, naming the attributes.
+int Ekvivalenciat_ker(const std::string& masik, const std::string& utvonal,
+                      Magyarazat& m, std::string& hiba);
 
 #endif  // FELBONTAS_EXPLAIN_MAGYARAZAT_H_

@@ -24,6 +24,9 @@ void Szovegesen(const Magyarazat& m, std::string& ki, const Kiiro* kiiro,
     case Feladat::kNormalizalas:
       Normalizalas_szovegesen(m, ki, ir);
       return;
+    case Feladat::kEkvivalencia:
+      Ekvivalencia_szovegesen(m, ki, ir);
+      return;
     case Feladat::kVesztesegmentes:
       break;
   }

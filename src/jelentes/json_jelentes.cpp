@@ -704,6 +704,7 @@ Oldal_mondatai Oldal_mondatokban(const Magyarazat& m, Jeloles j) {
       o.lezaras_lepesei = Sorai(s);
       break;
     case Feladat::kKovetkezmeny:
+    case Feladat::kEkvivalencia:
       break;
   }
   return o;
@@ -756,6 +757,43 @@ void Jsonban(const Magyarazat& m, const Kiiro& ir, bool kivonat,
       j = Lancolas(m, kivonat);
       Kerdes_jsonban(m, j);
       break;
+    case Feladat::kEkvivalencia:
+      Tabla_nelkul(
+          m,
+          [&](json& d) {
+            d["equivalent"] = m.ekvivalens;
+            for (const char* k : {"not_implied_by_input", "implied_by_input",
+                                  "not_implied_by_other", "implied_by_other"}) {
+              d[k] = json::array();
+            }
+            for (const Magyarazat::Ekvivalencia_resz& r : m.ekvivalencia) {
+              const Magyarazat& v = *r.valasz;
+              const Bemenet& vb = v.be.bemenet;
+              json e = {{"dependency", vb.Szoveg(v.kerdes.szoveg)},
+                        {"method", v.elmeletbol ? "implication" : "chase"}};
+              if (v.kovetkezik) {
+                json bizonyitas = json(nullptr);
+                if (v.kerdes.bizonyitva) {
+                  bizonyitas = json::array();
+                  for (const std::string& s :
+                       Bizonyitas_sorai(v, kSzovegesIras)) {
+                    bizonyitas.push_back(s);
+                  }
+                }
+                e["proof"] = bizonyitas;
+              } else {
+                const Tabla& t = v.elmeletbol ? v.ket_sor : v.vegso;
+                e["counterexample_relation"] =
+                    t.cellak.empty() ? json(nullptr) : Racs(t);
+              }
+              // "by_input": this input's dependencies decide it.
+              d[std::string(v.kovetkezik ? "implied_by_" : "not_implied_by_") +
+                (r.masike ? "input" : "other")]
+                  .push_back(std::move(e));
+            }
+          },
+          ir, mondatok);
+      return;
     case Feladat::kVesztesegmentes:
       j = Lancolas(m, kivonat);
       j["components"] = kivonat ? json::array() : json(kHelye);

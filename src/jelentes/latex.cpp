@@ -356,6 +356,32 @@ void Lezaras_latexben(const Magyarazat& m, std::string& ki, const Iras& ir) {
   ki += "\\end{document}\n";
 }
 
+// --equivalent's handout: each dependency of either input asked of the
+// other's, with its proof, its reason or the relation that refutes it.
+void Ekvivalencia_latexben(const Magyarazat& m, std::string& ki,
+                           const Iras& ir) {
+  const Ekvivalencia_mondatai s = Ekvivalencia_mondatokban(m, ir);
+  ki += s.cim + "}\n";
+  Tippek_latexben(m, ki);
+  ki += "\\textbf{" + s.itelet + "}\\par\n";
+  for (const auto& [cim, reszek] : {std::pair{&s.elso_cim, &s.elso},
+                                    std::pair{&s.masodik_cim, &s.masodik}}) {
+    ki += "\n\\subsection*{" + *cim + "}\n";
+    if (reszek->empty()) {
+      ki += ir.minta(_("none")) + "\\par\n";
+      continue;
+    }
+    ki += "\\begin{enumerate}\n";
+    for (const Ekvivalencia_mondatai::Resz& r : *reszek) {
+      ki += "\\item " + r.fejlec + "\\par\n";
+      for (const std::string& l : r.sorok) ki += l + "\\par\n";
+      if (r.ellenpelda != nullptr) Tablazat(*r.ellenpelda, m.be.bemenet, ki);
+    }
+    ki += "\\end{enumerate}\n";
+  }
+  ki += "\\end{document}\n";
+}
+
 // The lossless question's handout, or an implication question's.
 void Tablaval_latexben(const Magyarazat& m, std::string& ki, const Iras& ir) {
   const Bemenet& be = m.be.bemenet;
@@ -444,6 +470,9 @@ void Latexben(const Magyarazat& m, std::string& ki, Jeloles j) {
     case Feladat::kKovetkezmeny:
     case Feladat::kVesztesegmentes:
       Tablaval_latexben(m, ki, ir);
+      return;
+    case Feladat::kEkvivalencia:
+      Ekvivalencia_latexben(m, ki, ir);
       return;
   }
 }

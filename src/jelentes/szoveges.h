@@ -159,6 +159,23 @@ std::string Javaslat_ellenorzott(const Magyarazat& m, const Iras& ir);
 // (augmentation of 1 by C)"), under its title; empty where there is none.
 std::string Bizonyitas_cime(const Iras& ir);
 std::vector<std::string> Bizonyitas_sorai(const Magyarazat& m, const Iras& ir);
+// --equivalent's sentences: each dependency of either input with whether
+// it follows from the other's, its proof or reason, and where it does not
+// the relation that refutes it.
+struct Ekvivalencia_mondatai {
+  struct Resz {
+    std::string fejlec;              // "A->C: follows."
+    std::vector<std::string> sorok;  // the proof's lines, or the reason
+    const Tabla* ellenpelda = nullptr;
+  };
+  std::string cim, itelet;
+  std::string elso_cim, masodik_cim;  // the other's, then this input's
+  std::vector<Resz> elso, masodik;
+};
+Ekvivalencia_mondatai Ekvivalencia_mondatokban(const Magyarazat& m,
+                                               const Iras& ir);
+void Ekvivalencia_szovegesen(const Magyarazat& m, std::string& ki,
+                             const Iras& ir);
 // An implication question's verdict line and its reason.
 void Kerdes_valasza(const Magyarazat& m, std::string& ki, const Iras& ir);
 

@@ -38,6 +38,10 @@ const char kSugo[] = N_(
     "                 attributes, under the dependencies) into FORM: 3nf\n"
     "                 (synthesis), bcnf or 4nf (splitting), derived step by\n"
     "                 step and checked by the chase\n"
+    "  --equivalent OTHER\n"
+    "                 answer instead whether the dependencies of OTHER, an\n"
+    "                 input over the same attributes, and of INPUT are\n"
+    "                 equivalent: each of either asked of the other's\n"
     "  --as-input     with --normalize, print only the proposal, as an input\n"
     "                 file for felbontas\n"
     "  --json         print the explanation as one JSON document\n"
@@ -81,6 +85,7 @@ int main(int argc, char** argv) {
              {"--implies", true},
              {"--closure", true},
              {"--normalize", true, Forma_hibaja},
+             {"--equivalent", true},
              {"--as-input"},
              {"--notation", true, Jeloles_hibaja}},
             kHasznalat, kSugo, p, allapot)) {
@@ -105,13 +110,15 @@ int main(int argc, char** argv) {
   const auto cel = p.kapcsolok.find("--implies");
   const auto lezaras = p.kapcsolok.find("--closure");
   const auto normal = p.kapcsolok.find("--normalize");
+  const auto ekvivalens = p.kapcsolok.find("--equivalent");
   const bool bemenetkent = p.kapcsolok.count("--as-input") > 0;
-  const int kerdesek = (cel != p.kapcsolok.end()) +
-                       (lezaras != p.kapcsolok.end()) +
-                       (normal != p.kapcsolok.end());
+  const int kerdesek =
+      (cel != p.kapcsolok.end()) + (lezaras != p.kapcsolok.end()) +
+      (normal != p.kapcsolok.end()) + (ekvivalens != p.kapcsolok.end());
   if (kerdesek > 1) {
     return egyutt(
-        _("only one of --implies, --closure and --normalize can be used"));
+        _("only one of --implies, --closure, --normalize and "
+          "--equivalent can be used"));
   }
   if (bemenetkent && normal == p.kapcsolok.end()) {
     return egyutt(_("--as-input needs --normalize"));
@@ -132,6 +139,8 @@ int main(int argc, char** argv) {
                 ? Lezarast_ker(p.fajlok[0], lezaras->second, m, hiba)
             : normal != p.kapcsolok.end()
                 ? Normalizalast_ker(p.fajlok[0], forma, m, hiba)
+            : ekvivalens != p.kapcsolok.end()
+                ? Ekvivalenciat_ker(ekvivalens->second, p.fajlok[0], m, hiba)
                 : Magyaraz(p.fajlok[0], m, hiba);
   if (allapot != 0) {
     Kiir(Hibakent("felbontas-magyaraz", hiba), stderr);
