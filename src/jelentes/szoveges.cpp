@@ -127,10 +127,12 @@ Illesztes_mondatai Illesztes_mondatokban(const Magyarazat& m, const Iras& ir) {
     const std::string nev = be.Komponens_neve(i);
     const std::string jel = ir.nev(nev.empty() ? "R" + Szam(i + 1) : nev);
     const std::string nevek = Nevek(Komponens_oszlopai(be, i), be, ir);
+    std::string komponens = jel;
+    komponens += ir.nev(ir.tankonyvi ? "(" : " = {");
+    komponens += nevek;
+    komponens += ir.nev(ir.tankonyvi ? ")" : "}");
     ki.vetuletek.push_back(
-        Kitolt(ir.minta(_("Projection onto {1}:")),
-               {ir.tankonyvi ? jel + ir.nev("(") + nevek + ir.nev(")")
-                             : jel + ir.nev(" = {") + nevek + ir.nev("}")}));
+        Kitolt(ir.minta(_("Projection onto {1}:")), {komponens}));
   }
   uint64_t uj = 0;
   for (char c : v.r_nelkul) uj += c != 0;

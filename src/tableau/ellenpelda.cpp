@@ -364,6 +364,7 @@ void Vetuletek_illesztve(const Tabla& r,
     std::map<std::vector<Kod>, bool> latott;
     for (uint32_t s = 0; s < r.sorok; ++s) {
       std::vector<Kod> sor;
+      sor.reserve(oszlopok.size());
       for (uint32_t p : oszlopok) sor.push_back(r.Cella(s, p));
       if (latott.emplace(sor, true).second) v.push_back(std::move(sor));
     }
@@ -391,6 +392,7 @@ void Vetuletek_illesztve(const Tabla& r,
     ki.r_nelkul.push_back(0);
   }
   std::vector<std::vector<Kod>> tobbi;
+  tobbi.reserve(egyszer.size());
   for (auto& [sor, _] : egyszer) tobbi.push_back(sor);
   std::stable_sort(tobbi.begin(), tobbi.end(),
                    [](const std::vector<Kod>& a, const std::vector<Kod>& b) {
