@@ -178,45 +178,11 @@ void Illesztes_szovegesen(const Magyarazat& m, std::string& ki,
 }
 
 void Racs(const Tabla& t, const Bemenet& be, std::string& ki) {
-  const size_t cimke = std::to_string(t.sorok).size();
-  std::vector<std::string> fejlec(t.oszlopok);
-  std::vector<size_t> szeles(t.oszlopok);
-  for (uint32_t p = 0; p < t.oszlopok; ++p) {
-    fejlec[p] = be.Szoveg(be.Attributumok[p]);
-    szeles[p] = Szelesseg(fejlec[p]);
-    for (uint32_t r = 0; r < t.sorok; ++r) {
-      szeles[p] = std::max(szeles[p], Szimbolum(t.Cella(r, p), p).size());
-    }
-  }
-  // Cells are padded to their column's width; a line ends at its last cell.
-  std::string sor;
-  auto cella = [&sor](std::string_view s, size_t w) {
-    sor += "  ";
-    sor += s;
-    sor.append(w - std::min(w, Szelesseg(s)), ' ');
-  };
-  auto sor_vege = [&sor, &ki]() {
-    sor.erase(sor.find_last_not_of(' ') + 1);
-    ki += sor + "\n";
-    sor.clear();
-  };
-  // A grid too wide for a line is drawn in groups of columns, one under
-  // the other, each with the row numbers.
-  const auto csoportok = Oszlopcsoportok(szeles, cimke, kRacsSorhossz);
-  for (size_t c = 0; c < csoportok.size(); ++c) {
-    const auto [tol, ig] = csoportok[c];
-    if (c > 0) ki += "\n";
-    cella("", cimke);
-    for (uint32_t p = tol; p < ig; ++p) cella(fejlec[p], szeles[p]);
-    sor_vege();
-    for (uint32_t r = 0; r < t.sorok; ++r) {
-      cella(std::to_string(r + 1), cimke);
-      for (uint32_t p = tol; p < ig; ++p) {
-        cella(Szimbolum(t.Cella(r, p), p), szeles[p]);
-      }
-      sor_vege();
-    }
-  }
+  std::vector<uint32_t> oszlopok(t.oszlopok);
+  for (uint32_t p = 0; p < t.oszlopok; ++p) oszlopok[p] = p;
+  Racsban(
+      oszlopok, t.sorok, [&t](uint32_t r, uint32_t p) { return t.Cella(r, p); },
+      [](uint32_t) { return std::string(); }, be, ki);
 }
 
 std::string Nevek_roviden(const std::vector<uint32_t>& oszlopok,
