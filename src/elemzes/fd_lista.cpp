@@ -1,25 +1,29 @@
 #include "elemzes/fd_lista.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 void Minimalis_fedes(std::vector<Fd>& fd, Fedes_lepesei* lepesek) {
   // A trivial FD, and one repeated, follows from the others; with steps,
   // its closure under them says so.
   if (lepesek != nullptr) {
+    // Dropping them changes no closure: each is found once for its left
+    // side.
     Lezaras l(fd);
+    std::map<Halmaz, Halmaz> lezartak;
     std::vector<char> marad(fd.size(), 1);
+    std::set<std::pair<Halmaz, uint32_t>> latott;
     for (uint32_t i = 0; i < fd.size(); ++i) {
       const Fd& f = fd[i];
-      bool ismetelt = false;
-      for (uint32_t k = 0; k < i && !ismetelt; ++k) {
-        ismetelt = marad[k] && fd[k] == f;
-      }
+      const bool ismetelt = !latott.emplace(f.bal, f.jobb).second;
       if (((f.bal >> f.jobb) & 1) == 0 && !ismetelt) continue;
       marad[i] = 0;
-      l.Kihagy(i);
       if (lepesek->Fer()) {
+        const auto [hol, uj] = lezartak.emplace(f.bal, 0);
+        if (uj) hol->second = l(f.bal);
         lepesek->Hozzaad({Fedes_lepes::kFolosleges_fd, f.bal, Bit(f.jobb), 0,
-                          l(f.bal), ismetelt});
+                          hol->second, ismetelt});
       } else {
         lepesek->teljes = false;
       }

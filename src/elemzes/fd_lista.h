@@ -90,7 +90,7 @@ struct Fedes_lepesei {
   // Whether one more step is kept; its closure is found only then.
   bool Fer() const { return lepesek.size() < kLegtobbFedesLepes; }
   void Hozzaad(const Fedes_lepes& l) { lepesek.push_back(l); }
-  static constexpr size_t kLegtobbFedesLepes = 1000;
+  static constexpr size_t kLegtobbFedesLepes = 200;
 };
 
 // Makes `fd` a minimal cover of itself: no left-hand column that can be

@@ -56,8 +56,8 @@ void Kulcsok_lepesenkent(Halmaz s, const std::vector<Fd>& fd,
   Lezaras lezart(fd);
   std::vector<Halmaz> kulcsok;
   // Each closure reads every FD at most once: the tries are bounded so that
-  // all of them read about 2 x 10^7.
-  const uint64_t keret = 20000000 / std::max<size_t>(fd.size(), 1) + 1;
+  // all of them read about 5 x 10^4, a fraction of a millisecond.
+  const uint64_t keret = 50000 / std::max<size_t>(fd.size(), 1) + 1;
   // Subsets of the middle columns by size, each size in lectic order.
   for (uint32_t meret = 0; meret <= n; ++meret) {
     std::vector<uint32_t> v(meret);

@@ -79,7 +79,8 @@ int Kiszamol(const std::string& nev, Magyarazat& m, std::string& hiba) {
       return 3;
     }
     m.ellenpelda_ellenorizve = true;
-    if (m.racs) {
+    // Drawn for a tableau whose rows a student reads, as the join's.
+    if (m.racs && m.vegso.sorok <= Vetuletek_illesztese::kLegtobbListazott) {
       Vetuletek_illesztve(m.vegso, komponensek, m.illesztes);
       m.illesztve = true;
     }

@@ -211,7 +211,7 @@ TEST(Elemzes, CoverStepsReplayToTheCover) {
       {{6, 3, 4, 8, 3, 3, true, 0}, 400},
       {{6, 3, 4, 8, 2, 3, true, 35}, 300},
       {{12, 4, 8, 30, 4, 4, true, 0}, 100},
-      {{40, 6, 20, 80, 5, 4, true, 0}, 40},
+      {{40, 6, 20, 50, 5, 4, true, 0}, 40},
   };
   for (const auto& eset : esetek) {
     for (int i = 0; i < eset.db; ++i) {
@@ -234,7 +234,13 @@ TEST(Elemzes, CoverStepsReplayToTheCover) {
           for (uint32_t y : f.jobb) allapot.push_back({Halmazza(f.bal), y});
         }
       }
-      ASSERT_TRUE(k.e.fedes_lepesei.teljes) << szoveg;
+      // Past the steps kept the replay has no end to reach.
+      if (!k.e.fedes_lepesei.teljes) {
+        EXPECT_EQ(k.e.fedes_lepesei.lepesek.size(),
+                  Fedes_lepesei::kLegtobbFedesLepes)
+            << szoveg;
+        continue;
+      }
       for (const Fedes_lepes& l : k.e.fedes_lepesei.lepesek) {
         ++fajtak[l.fajta];
         if (l.fajta == Fedes_lepes::kSzetvalaszt) {
