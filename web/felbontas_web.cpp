@@ -133,6 +133,7 @@ void fb_letoltes(int mit, int magyar, int tankonyvi) {
           break;
         case Feladat::kKovetkezmeny:
         case Feladat::kLezaras:
+        case Feladat::kEkvivalencia:
           break;
       }
       break;
